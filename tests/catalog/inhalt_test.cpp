@@ -1,0 +1,163 @@
+// The content of every category: groups, counts, defaults and every factor.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "catalog/katalog.h"
+#include "catalog/registry.h"
+#include "conversion/umrechnung.h"
+#include "numeric/ansi.h"
+#include "numeric/checks.h"
+
+using namespace quarnelo::catalog;
+using quarnelo::conversion::FaktorAnwenden;
+
+namespace {
+
+struct ExpGroup {
+    const char* de;
+    const char* en;
+    int countDe;
+    int countEn;
+};
+struct ExpCategory {
+    const char* key;
+    std::vector<ExpGroup> groups;
+};
+const ExpCategory kExpected[] = {
+#include "tests/catalog/expected_groups.inc"
+};
+
+struct Melder : quarnelo::conversion::Melder {
+    QStringList meldungen;
+    void Meldung(const QString& t) override { meldungen << t; }
+};
+
+const QString kSprachen[] = {QStringLiteral("de"), QStringLiteral("en")};
+
+TEST(Katalog, EveryCategoryHasItsGroupsInOrderWithTheirCounts) {
+    for (const ExpCategory& c : kExpected) {
+        for (const QString& spr : kSprachen) {
+            const bool de = spr == QLatin1String("de");
+            Katalog k;
+            k.KategorieLaden(QString::fromLatin1(c.key), Katalog::Liste, spr);
+            std::vector<std::pair<QString, int>> runs;
+            for (const TUnitEntry& e : k.Einheitenliste) {
+                if (runs.empty() || runs.back().first != e.Ordnung) runs.push_back({e.Ordnung, 0});
+                ++runs.back().second;
+            }
+            std::vector<std::pair<QString, int>> want;
+            for (const ExpGroup& g : c.groups)
+                want.push_back({QString::fromUtf8(de ? g.de : g.en), de ? g.countDe : g.countEn});
+            EXPECT_EQ(runs, want) << c.key << " " << spr.toStdString();
+        }
+    }
+}
+
+TEST(Katalog, DefaultPositionsSelectTheNamedUnits) {
+    struct F {
+        const char* key;
+        const char* spr;
+        int pos;
+        const char* einheit;
+    };
+    const F faelle[] = {
+        {"length", "en", 6, "Metre"},         {"length", "de", 12, "Inch/Zoll"},
+        {"length", "en", 16, "Statute Mile/Meile"},
+        {"area", "en", 14, "Square Foot/Quadratfuß/Pied Carré"}, {"area", "en", 8, "Hectare"},
+        {"volume", "en", 14, "Litre"},         {"volume", "de", 62, "Gallon/Gallone (Imperial)"},
+        {"mass", "en", 6, "Kilogram"},         {"temperature", "de", 2, "Kelvin"},
+        {"time", "en", 17, "Year"},            {"speed", "de", 13, "Meilen pro Sekunde"},
+        {"speed", "en", 13, "Mile per Minute"}, {"acceleration", "de", 21, "Knoten pro Sekunde"},
+        {"flow", "en", 6, "Sverdrup"},         {"kitchen", "en", 17, "Cup"},
+        {"information", "en", 14, "Megabyte"}, {"quantity", "en", 17, "Billion"},
+        {"shoesize", "en", 7, "EU Europe"},    {"energy", "en", 22, "Ton of TNT"},
+        {"power", "de", 6, "Pferdestärke"},    {"power", "en", 7, "Horsepower"},
+        {"force", "en", 15, "Poundal"},        {"torque", "de", 4, "Foot-Pound"},
+        {"pressure", "de", 31, "Millimeter Quecksilbersäule"},
+        {"pressure", "en", 26, "Millimetre of Mercury"},
+        {"frequency", "en", 32, "Refresh Rate of the TV Norms PAL and SECAM"},
+        {"electriccurrent", "de", 14, "Elektromagnetische Einheit"},
+        {"luminousintensity", "de", 7, "Internationale Kerze"},
+        {"planeangle", "en", 7, "Degree (of Arc)"}, {"amountofsubstance", "en", 2, "Standard Cubic Foot"},
+    };
+    for (const F& f : faelle) {
+        Katalog k;
+        k.KategorieLaden(QString::fromLatin1(f.key), Katalog::Liste, QString::fromLatin1(f.spr));
+        const int* v[] = {&k.VorgabeEinheit1, &k.VorgabeEinheit2, &k.VorgabeEinheit3};
+        bool gesetzt = false;
+        for (const int* p : v) gesetzt |= *p == f.pos;
+        EXPECT_TRUE(gesetzt) << f.key << " " << f.spr << " has no default at " << f.pos;
+        ASSERT_LT(f.pos, k.Einheitenliste.size()) << f.key;
+        EXPECT_TRUE(k.Einheitenliste[f.pos].Einheit.startsWith(QString::fromUtf8(f.einheit)))
+            << f.key << " " << f.spr << " " << f.pos << ": " << k.Einheitenliste[f.pos].Einheit.toStdString();
+    }
+}
+
+// Every factor is a number, a term or a two-way formula; it evaluates to a finite,
+// non-zero value; one unit to the base and back is one; two-way formulas invert.
+TEST(Katalog, EveryFactorEvaluatesAndRoundTrips) {
+    for (const ExpCategory& c : kExpected) {
+        for (const QString& spr : kSprachen) {
+            Katalog k;
+            k.KategorieLaden(QString::fromLatin1(c.key), Katalog::Liste, spr);
+            for (const TUnitEntry& e : k.Einheitenliste) {
+                const std::string ctx = std::string(c.key) + " " + spr.toStdString() + " " + e.Anzeige.toStdString() +
+                                        " [" + e.Faktor.toStdString() + "]";
+                std::string t = quarnelo::conversion::Ansi(e.Faktor);
+                for (char& ch : t)
+                    if (ch == '.') ch = ',';
+                const bool zahl = quarnelo::numeric::IstZahl(t, ',');
+                const bool term = quarnelo::numeric::TermGueltig(t);
+                const bool zwei = quarnelo::numeric::ZweiTermeGueltig(t);
+                ASSERT_TRUE(zahl || term || zwei) << ctx;
+                Melder m;
+                if (zahl || term) {
+                    long double q = FaktorAnwenden(e.Faktor, 1, 1, ',', &m);
+                    EXPECT_TRUE(std::isfinite(q) && q != 0) << ctx;
+                    long double zurueck = FaktorAnwenden(e.Faktor, 0, q, ',', &m);
+                    EXPECT_NEAR(static_cast<double>(zurueck), 1.0, 1e-15) << ctx;
+                } else if (e.Faktor != QLatin1String("0&0")) {
+                    int geprueft = 0;
+                    for (long double x : {0.3L, 0.5L, 1.0L, 2.0L, 7.0L, 25.0L, 42.0L}) {
+                        long double b = FaktorAnwenden(e.Faktor, 1, x, ',', &m);
+                        long double y = FaktorAnwenden(e.Faktor, 0, b, ',', &m);
+                        if (!std::isfinite(b)) continue;
+                        if (std::fabs(y - x) <= 1e-9L * std::fabs(x)) ++geprueft;
+                    }
+                    EXPECT_GE(geprueft, 2) << ctx << " does not invert";
+                }
+                EXPECT_TRUE(m.meldungen.isEmpty()) << ctx << " " << m.meldungen.join(QLatin1Char('|')).toStdString();
+            }
+        }
+    }
+}
+
+TEST(Katalog, ListedRowsStandAsWritten) {
+    Katalog k;
+    k.KategorieLaden(QStringLiteral("length"), Katalog::Liste, QStringLiteral("en"));
+    ASSERT_GT(k.Einheitenliste.size(), 16);
+    EXPECT_EQ(k.Einheitenliste[6].Anzeige, QStringLiteral("Metre (m), Metric"));
+    EXPECT_EQ(k.Einheitenliste[6].Faktor, QStringLiteral("1"));
+    EXPECT_EQ(k.Einheitenliste[12].Faktor, QStringLiteral("INCH"));
+    EXPECT_EQ(k.Einheitenliste[16].Kuerzel, QStringLiteral("stat.mi"));
+    k.FilterSetzen(QStringLiteral("metric"));
+    k.KategorieLaden(QStringLiteral("length"), Katalog::Liste, QStringLiteral("en"));
+    EXPECT_EQ(k.Einheitenliste.size(), 26);
+
+    k.FilterSetzen(QString());
+    k.KategorieLaden(QStringLiteral("temperature"), Katalog::Liste, QStringLiteral("de"));
+    EXPECT_EQ(k.Einheitenliste[2].Anzeige, QStringLiteral("Kelvin (°K), Skalen"));
+    EXPECT_EQ(k.Einheitenliste[0].Faktor, QStringLiteral("X+273,15&X-273,15"));
+    k.KategorieLaden(QStringLiteral("kitchen"), Katalog::Liste, QStringLiteral("en"));
+    for (const TUnitEntry& e : k.Einheitenliste) EXPECT_NE(e.Faktor, QStringLiteral("1")) << e.Anzeige.toStdString();
+    k.KategorieLaden(QStringLiteral("mass"), Katalog::Liste, QStringLiteral("en"));
+    EXPECT_EQ(k.Einheitenliste[11].Anzeige, k.Einheitenliste[12].Anzeige);
+    k.KategorieLaden(QStringLiteral("area"), Katalog::Liste, QStringLiteral("de"));
+    bool barn = false;
+    for (const TUnitEntry& e : k.Einheitenliste) barn |= e.Einheit == QLatin1String("Barn") && e.Faktor == "1E-28";
+    EXPECT_TRUE(barn);
+}
+
+}  // namespace
