@@ -140,15 +140,15 @@ constexpr Row kRows[] = {
     Pair("Kubik-Astronomische Einheit", "Cubic Astronomical Unit", "AU³", "149597870700^3"),
     Pair("Kubiklichtjahr", "Cubic Light Year", "ly³", "9460730472580800^3"),
 
-    Group("Antikes Ägypten", "Ancient Egyptian"),  // heqat of about 4,8 l
+    Group("Antikes Ägypten", "Ancient Egyptian"),  // heqat of about 4,8 l; khar of 20 heqat, 16 (4 oipe) later
     Both("Ro", "", "0,0048/320"),
     Both("Hin (Henu)", "", "0,0048/10"),
     Both("Des", "", "0,0005"),
     Both("Heqat", "", "0,0048"),
     Pair("Doppel-Heqat", "Double Heqat", "", "0,0048*2"),
     Pair("Oipe (Vierfach-Heqat)", "Oipe (Quadruple Heqat)", "", "0,0048*4"),
-    Pair("Khar (Mittleres Reich)", "Khar (Middle Kingdom)", "", "0,0048*16"),
-    Pair("Khar (Neues Reich)", "Khar (New Kingdom)", "", "0,0048*20"),
+    Pair("Khar (Mittleres Reich)", "Khar (Middle Kingdom)", "", "0,0048*20"),
+    Pair("Khar (Neues Reich)", "Khar (New Kingdom)", "", "0,0048*16"),
     Pair("Hundert Vierfach-Heqat", "Hundred Quadruple Heqat", "", "0,0048*400"),
     Pair("Kubik-Königselle", "Cubic Royal Cubit", "", "0,5236^3"),
 
@@ -508,8 +508,8 @@ constexpr Row kRows[] = {
     Pair("Irische Gallone", "Irish Gallon", "", "cuinch*217,6"),
     Pair("Irischer Bushel", "Irish Bushel", "", "cuinch*217,6*8"),
 
-    Group("Japan", "Japanese"),  // shaku-kan system: 1 shō = 2401/1331 l
-    Both("Sai (才)", "", "2401/1331/10000000"),
+    Group("Japan", "Japanese"),  // shaku-kan system: 1 shō = 2401/1331 l = 10 gō = 100 shaku = 1000 sai
+    Both("Sai (才)", "", "2401/1331/1000000"),
     Both("Shaku (勺)", "", "2401/1331/100000"),
     Both("Gō (合)", "", "2401/1331/10000"),
     Both("Shō (升)", "", "2401/1331/1000"),
@@ -673,7 +673,7 @@ constexpr Row kRows[] = {
     Both("Oxhoft", "", "(0,3138535/12)^3*64*180"),
 
     Group("Preußen Bier vor 1816", "Prussia Beer before 1816"),  // Berlin beer measure on the old Quart
-    Both("Quart (Bier)", "", "0,0011717"),
+    Pair("Quart (Bier)", "Quart (Beer)", "", "0,0011717"),
     Pair("Achteltonne", "Eighth Tonne", "", "0,0011717*12"),
     Pair("Vierteltonne", "Quarter Tonne", "", "0,0011717*24"),
     Pair("Halbtonne", "Half Tonne", "", "0,0011717*48"),
@@ -800,9 +800,9 @@ constexpr Row kRows[] = {
     Both("Maß", "", "0,0015"),
     Both("Saum", "", "0,15"),
 
-    Group("Schweden", "Sweden"),  // measures of 1739: kanna = 1/10 cubic foot
-    Both("Jungfru", "", "0,0026172/16"),
-    Both("Kvarter", "", "0,0026172/4"),
+    Group("Schweden", "Sweden"),  // measures of 1739: kanna = 1/10 cubic foot = 2 stop = 8 kvarter = 32 jungfrur
+    Both("Jungfru", "", "0,0026172/32"),
+    Both("Kvarter", "", "0,0026172/8"),
     Both("Stop", "", "0,0026172/2"),
     Both("Kanna", "", "0,0026172"),
     Both("Kappe", "", "0,0026172*1,75"),
@@ -810,7 +810,7 @@ constexpr Row kRows[] = {
     Both("Tunna", "", "0,0026172*56"),
     Both("Åm", "", "0,0026172*60"),
     Both("Oxhuvud", "", "0,0026172*90"),
-    Pair("Kubiktum", "Cubic Tum", "", "0,0026172/100"),
+    Pair("Kubiktum", "Cubic Tum", "", "0,026172/1728"),
     Pair("Kubikfot", "Cubic Fot", "", "0,026172"),
     Pair("Kubikaln", "Cubic Aln", "", "0,026172*8"),
 
@@ -904,9 +904,9 @@ constexpr Row kRows[] = {
 
     Group("Küche", "Kitchen"),
     Pair("Tropfen", "Drop", "gtt", "0,00000005"),
-    Both("Smidgen", "", "cuinch*231/98304"),
-    Pair("Prise", "Pinch", "", "cuinch*231/49152"),
-    Pair("Spritzer", "Dash", "", "cuinch*231/24576"),
+    Both("Smidgen", "", "cuinch*231/24576"),
+    Pair("Prise", "Pinch", "", "cuinch*231/12288"),
+    Pair("Spritzer", "Dash", "", "cuinch*231/6144"),
     Pair("Kaffeelöffel (US)", "Coffeespoon (US)", "", "cuinch*231/1536"),
     Pair("Teelöffel (metrisch)", "Teaspoon (Metric)", "TL", "0,000005"),
     Pair("Teelöffel (US)", "Teaspoon (US)", "tsp", "cuinch*231/768"),
@@ -916,7 +916,7 @@ constexpr Row kRows[] = {
     Pair("Esslöffel (US)", "Tablespoon (US)", "tbsp", "cuinch*231/256"),
     Pair("Esslöffel (UK)", "Tablespoon (UK)", "tbsp", "0,00454609*5/(160*8)"),
     Pair("Esslöffel (Australien)", "Tablespoon (Australian)", "", "0,00002"),
-    Pair("Schnapsglas", "Shot Glass", "cl", "0,00002"),
+    Pair("Schnapsglas", "Shot Glass", "", "0,00002"),
     Both("Espresso", "", "0,000025"),
     Pair("Doppelter Schnaps", "Double Shot", "", "0,00004"),
     Pair("Kaffeemaß (US)", "Coffee Scoop (US)", "", "cuinch*231/128"),
@@ -962,7 +962,7 @@ constexpr Row kRows[] = {
     Both("Cord", "cd", "cuinch*1728*128"),
 
     Group("Potrzebie"),  // 1 ngogn = 1000 cubic potrzebies
-    Both("Ngogn", "", "(0,0022633484517438173216473^3)*1000"),
+    Both("Ngogn", "", "(0,002263348517438173216473^3)*1000"),
 
     Group("Andere", "Others"),
     Pair("Kubik-Mil", "Cubic Mil", "", "cuinch/1000000000"),

@@ -207,4 +207,59 @@ TEST(Katalog, MendedFactorsHaveTheirSoundSizes) {
     }
 }
 
+// Documented relations between units: a unit of one list is a multiple of a
+// power of another unit (a square or cubic unit built on a length unit of the
+// length list, or a subdivision in the same group). Each row was once wrong:
+// feet of other sizes, a stray digit, a subdivision four or ten times off.
+TEST(Katalog, UnitsKeepTheirDocumentedRelations) {
+    struct F {
+        const char* key;
+        const char* einheit;  // English display text
+        const char* bezugKey;
+        const char* bezug;    // English display text of the unit it is built on
+        int potenz;
+        long double vielfach;
+    };
+    const F faelle[] = {
+        {"area", "Square Foot (Lübeck), Germany", "length", "Foot (Lübeck), Germany", 2, 1},
+        {"area", "Square Rute (Lübeck), Germany", "length", "Rod (Lübeck), Germany", 2, 1},
+        {"area", "Square Foot (Bremen), Germany", "length", "Foot (Bremen), Germany", 2, 1},
+        {"area", "Square Geest Rute (Hamburg), Germany", "length", "Geest Rod (Hamburg), Germany", 2, 1},
+        {"area", "Square Foot (Cologne), Germany", "length", "Foot (Cologne), Germany", 2, 1},
+        {"area", "Square Potrzebie, Potrzebie", "length", "Potrzebie (pz), Potrzebie", 2, 1},
+        {"area", "Planck Area, Physics", "length", "Planck Length (lP), Physics", 2, 1},
+        {"area", "Square Bloit, Zork", "length", "Bloit, Zork", 2, 1},
+        {"volume", "Ngogn, Potrzebie", "length", "Potrzebie (pz), Potrzebie", 3, 1000},
+        {"volume", "Shō (升), Japanese", "volume", "Sai (才), Japanese", 1, 1000},
+        {"volume", "Kanna, Sweden", "volume", "Jungfru, Sweden", 1, 32},
+        {"volume", "Stop, Sweden", "volume", "Kvarter, Sweden", 1, 4},
+        {"volume", "Cubic Fot, Sweden", "volume", "Cubic Tum, Sweden", 1, 1728},
+        {"volume", "Teaspoon (US) (tsp), Kitchen", "volume", "Smidgen, Kitchen", 1, 32},
+        {"volume", "Teaspoon (US) (tsp), Kitchen", "volume", "Pinch, Kitchen", 1, 16},
+        {"volume", "Teaspoon (US) (tsp), Kitchen", "volume", "Dash, Kitchen", 1, 8},
+        {"volume", "Khar (Middle Kingdom), Ancient Egyptian", "volume", "Heqat, Ancient Egyptian", 1, 20},
+        {"volume", "Cubic Royal Cubit, Ancient Egyptian", "volume", "Khar (Middle Kingdom), Ancient Egyptian", 1, 1.5L},
+        {"volume", "Khar (New Kingdom), Ancient Egyptian", "volume", "Oipe (Quadruple Heqat), Ancient Egyptian", 1, 4},
+        {"kitchen", "Teaspoon (US) (tsp), USA", "kitchen", "Smidgen, USA", 1, 32},
+    };
+    auto basis = [](const char* key, const char* anzeige) -> long double {
+        Katalog k;
+        k.KategorieLaden(QString::fromLatin1(key), Katalog::Liste, QStringLiteral("en"));
+        for (const TUnitEntry& e : k.Einheitenliste) {
+            if (e.Anzeige != QString::fromUtf8(anzeige)) continue;
+            Melder m;
+            return FaktorAnwenden(e.Faktor, 1, 1, ',', &m);
+        }
+        ADD_FAILURE() << key << " has no unit " << anzeige;
+        return 0;
+    };
+    for (const F& f : faelle) {
+        const long double soll = f.vielfach * std::pow(basis(f.bezugKey, f.bezug), static_cast<long double>(f.potenz));
+        const long double ist = basis(f.key, f.einheit);
+        // The cubic royal cubit is 1,5 khar only as nearly as the heqat of 4,8 l allows.
+        const double toleranz = f.vielfach == 1.5L ? 0.01 : 1e-12;
+        EXPECT_NEAR(static_cast<double>(ist / soll), 1.0, toleranz) << f.key << " " << f.einheit;
+    }
+}
+
 }  // namespace
