@@ -41,7 +41,7 @@ constexpr Row kRows[] = {
     Pair("Hörgerätebatterie (Größe 312)", "Hearing Aid Battery (Size 312)", "", "648"),
     Pair("Knopfzelle CR2032", "Button Cell CR2032", "", "810"),
     Pair("9-Volt-Block", "9 Volt Battery", "", "1980"),
-    Pair("Mignon-Batterie (AAA)", "AAA Battery", "", "3600"),
+    Pair("Micro-Batterie (AAA)", "AAA Battery", "", "3600"),
     Pair("Mignon-Batterie (AA)", "AA Battery", "", "9000"),
     Pair("Lithium-Ionen-Zelle 18650", "Lithium-Ion Cell 18650", "", "10800"),
     Pair("Smartphone-Akku (4000 mAh)", "Smartphone Battery (4000 mAh)", "", "14400"),

@@ -7,8 +7,9 @@ using namespace quarnelo::catalog;
 constexpr Row kRows[] = {
     Group("Allgemein", "General"),
     Pair("Newtonmeter", "Newton Metre", "Nm", "1"),
-    OnlyDe("Meterkilogramm", "mkg", "0,101971621"),
-    Both("Metre Kilogram", "mkg", "0,101971621"),
+    // one kilogram-force acting on a lever of one metre
+    OnlyDe("Meterkilogramm", "mkg", "9,80665"),
+    Both("Metre Kilogram", "mkg", "9,80665"),
 
     Group("Angloamerikanisch", "Anglo American"),  // international pound and foot, standard gravity
     Both("Inch-Pound", "in·lbf", "inch*0,45359237*9,80665"),

@@ -189,6 +189,7 @@ TEST(Katalog, MendedFactorsHaveTheirSoundSizes) {
     const F faelle[] = {
         {"volume", "Skjeppe", 0.0174L},               // Norwegian skjeppe of 17,4 litres, twice
         {"mass", "Dalton", 1.66053906660e-27L},       // atomic mass constant, not 1,66090210E-27
+        {"torque", "Metre Kilogram", 9.80665L},       // one kilogram-force on one metre, not its inverse
     };
     for (const F& f : faelle) {
         for (const QString& spr : kSprachen) {
@@ -241,6 +242,10 @@ TEST(Katalog, UnitsKeepTheirDocumentedRelations) {
         {"volume", "Cubic Royal Cubit, Ancient Egyptian", "volume", "Khar (Middle Kingdom), Ancient Egyptian", 1, 1.5L},
         {"volume", "Khar (New Kingdom), Ancient Egyptian", "volume", "Oipe (Quadruple Heqat), Ancient Egyptian", 1, 4},
         {"kitchen", "Teaspoon (US) (tsp), USA", "kitchen", "Smidgen, USA", 1, 32},
+        {"length", "Anguli, Tibet", "length", "Yava, Tibet", 1, 7},
+        {"length", "Sor mo, Tibet", "length", "Nas, Tibet", 1, 7},
+        {"length", "Yava, Tibet", "length", "Muyaw, Burmese System, Burma", 1, 1},
+        {"area", "Square Rute, Saxony", "length", "Surveyor's Rod (Saxony), Saxony", 2, 1},
     };
     auto basis = [](const char* key, const char* anzeige) -> long double {
         Katalog k;
