@@ -227,6 +227,8 @@ TEST(Katalog, UnitsKeepTheirDocumentedRelations) {
         {"area", "Square Foot (Bremen), Germany", "length", "Foot (Bremen), Germany", 2, 1},
         {"area", "Square Geest Rute (Hamburg), Germany", "length", "Geest Rod (Hamburg), Germany", 2, 1},
         {"area", "Square Foot (Cologne), Germany", "length", "Foot (Cologne), Germany", 2, 1},
+        {"area", "Square Rute (Brunswick), Germany", "length", "Rod (Brunswick), Germany", 2, 1},
+        {"area", "Square Rute (Oldenburg), Germany", "length", "Rod (Oldenburg), Germany", 2, 1},
         {"area", "Square Potrzebie, Potrzebie", "length", "Potrzebie (pz), Potrzebie", 2, 1},
         {"area", "Planck Area, Physics", "length", "Planck Length (lP), Physics", 2, 1},
         {"area", "Square Bloit, Zork", "length", "Bloit, Zork", 2, 1},
