@@ -220,6 +220,7 @@ TEST(Katalog, UnitsKeepTheirDocumentedRelations) {
         const char* bezug;    // English display text of the unit it is built on
         int potenz;
         long double vielfach;
+        double toleranz = 1e-12;
     };
     const F faelle[] = {
         {"area", "Square Foot (Lübeck), Germany", "length", "Foot (Lübeck), Germany", 2, 1},
@@ -241,7 +242,8 @@ TEST(Katalog, UnitsKeepTheirDocumentedRelations) {
         {"volume", "Teaspoon (US) (tsp), Kitchen", "volume", "Pinch, Kitchen", 1, 16},
         {"volume", "Teaspoon (US) (tsp), Kitchen", "volume", "Dash, Kitchen", 1, 8},
         {"volume", "Khar (Middle Kingdom), Ancient Egyptian", "volume", "Heqat, Ancient Egyptian", 1, 20},
-        {"volume", "Cubic Royal Cubit, Ancient Egyptian", "volume", "Khar (Middle Kingdom), Ancient Egyptian", 1, 1.5L},
+        // The cubic royal cubit is 1,5 khar only as nearly as the heqat of 4,8 l allows.
+        {"volume", "Cubic Royal Cubit, Ancient Egyptian", "volume", "Khar (Middle Kingdom), Ancient Egyptian", 1, 1.5L, 0.01},
         {"volume", "Khar (New Kingdom), Ancient Egyptian", "volume", "Oipe (Quadruple Heqat), Ancient Egyptian", 1, 4},
         {"kitchen", "Teaspoon (US) (tsp), USA", "kitchen", "Smidgen, USA", 1, 32},
         {"length", "Anguli, Tibet", "length", "Yava, Tibet", 1, 7},
@@ -263,9 +265,7 @@ TEST(Katalog, UnitsKeepTheirDocumentedRelations) {
     for (const F& f : faelle) {
         const long double soll = f.vielfach * std::pow(basis(f.bezugKey, f.bezug), static_cast<long double>(f.potenz));
         const long double ist = basis(f.key, f.einheit);
-        // The cubic royal cubit is 1,5 khar only as nearly as the heqat of 4,8 l allows.
-        const double toleranz = f.vielfach == 1.5L ? 0.01 : 1e-12;
-        EXPECT_NEAR(static_cast<double>(ist / soll), 1.0, toleranz) << f.key << " " << f.einheit;
+        EXPECT_NEAR(static_cast<double>(ist / soll), 1.0, f.toleranz) << f.key << " " << f.einheit;
     }
 }
 
