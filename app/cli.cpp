@@ -159,8 +159,12 @@ Argumente Zerlegen(const std::vector<std::string>& args) {
     return a;
 }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string S(const QString& s) {
+    return s.toStdString();
+}
 
 // The language: --lang, else the marker files of the working directory (de wins).
 QString Sprache(const Argumente& a) {
@@ -196,7 +200,8 @@ settings::Optionen OptionenAus(const Argumente& a) {
     }
     auto ganz = [&](const char* name, auto setzen) {
         if (auto it = a.opt.find(name); it != a.opt.end()) {
-            if (!numeric::IstGanzzahl(it->second)) throw Fehler{2, std::string(name) + " takes a whole number"};
+            if (!numeric::IstGanzzahl(it->second))
+                throw Fehler{2, std::string(name) + " takes a whole number"};
             setzen(Q(it->second));
         }
     };
@@ -361,7 +366,8 @@ long double PraefixAus(const std::string& text) {
     for (bool de : {true, false}) {
         for (const std::string& box : numeric::VorsatzBoxFuellen(de)) {
             numeric::TPrefixRec r = numeric::VorsatzName(box);
-            if (box == t || r.Symbol == t || (!r.Name.empty() && Q(r.Name).compare(Q(t), Qt::CaseInsensitive) == 0))
+            if (box == t || r.Symbol == t ||
+                (!r.Name.empty() && Q(r.Name).compare(Q(t), Qt::CaseInsensitive) == 0))
                 return numeric::VorsatzFaktor(box);
         }
     }
@@ -451,8 +457,8 @@ int Convert(const Argumente& a, std::FILE* out, std::FILE* err) {
         return 1;
     }
     StderrMelder melder(err);
-    const long double basis =
-        conversion::FaktorAnwenden(kat.Einheitenliste[index[0]].Faktor, 1, wert * praefix, o.Trenner(), &melder);
+    const long double basis = conversion::FaktorAnwenden(kat.Einheitenliste[index[0]].Faktor, 1,
+                                                         wert * praefix, o.Trenner(), &melder);
     for (std::size_t i = 1; i < index.size(); ++i) {
         const TUnitEntry& ziel = kat.Einheitenliste[index[i]];
         Ergebniszeile z = Umrechnen(basis, ziel, o, deutsch, &melder);
@@ -487,7 +493,8 @@ int Batch(const Argumente& a, std::FILE* out, std::FILE* err) {
         std::size_t start = 0;
         while (true) {
             std::size_t tab = z.find('\t', start);
-            f.push_back(z.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+            f.push_back(
+                z.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
             if (tab == std::string_view::npos) break;
             start = tab + 1;
         }
@@ -510,7 +517,8 @@ int Batch(const Argumente& a, std::FILE* out, std::FILE* err) {
                 if (r == g.aufgeloest.end()) r = g.aufgeloest.insert(q, Aufloesen(g.liste, q));
                 if (r->treffer == Treffer::Mehrdeutig)
                     throw Fehler{2, "unit '" + std::string(text) + "' is ambiguous"};
-                if (r->treffer == Treffer::Keiner) throw Fehler{2, "unknown unit '" + std::string(text) + "'"};
+                if (r->treffer == Treffer::Keiner)
+                    throw Fehler{2, "unknown unit '" + std::string(text) + "'"};
                 return g.liste[r->index];
             };
             const TUnitEntry& von = finde(f[2]);
@@ -539,11 +547,20 @@ std::string Feld(const QString& text) {
     out.reserve(s.size());
     for (char c : s) {
         switch (c) {
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            case '\\': out += "\\\\"; break;
-            default: out.push_back(c);
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            default:
+                out.push_back(c);
         }
     }
     return out;
@@ -554,9 +571,12 @@ int Dump(const Argumente& a, std::FILE* out) {
     std::vector<QString> sprachen;
     auto it = a.opt.find("--lang");
     std::string lang = it == a.opt.end() ? "both" : it->second;
-    if (lang == "both") sprachen = {QStringLiteral("de"), QStringLiteral("en")};
-    else if (lang == "de" || lang == "en") sprachen = {Q(lang)};
-    else throw Fehler{2, "--lang takes de, en or both"};
+    if (lang == "both")
+        sprachen = {QStringLiteral("de"), QStringLiteral("en")};
+    else if (lang == "de" || lang == "en")
+        sprachen = {Q(lang)};
+    else
+        throw Fehler{2, "--lang takes de, en or both"};
     std::fprintf(out, "category\tlanguage\tindex\tgroup\tname\tabbreviation\tfactor\tbase_value\n");
     Katalog kat = NeuerKatalog(a);
     QStringList keys;
@@ -610,12 +630,10 @@ int Befehl(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
             return 0;
         }
         Argumente a = Zerlegen(args);
-        static const std::map<std::string, const char*> hilfen = {{"eval", kHilfeEval},
-                                                                  {"categories", kHilfeCategories},
-                                                                  {"units", kHilfeUnits},
-                                                                  {"convert", kHilfeConvert},
-                                                                  {"dump", kHilfeDump},
-                                                                  {"export-html", kHilfeExport}};
+        static const std::map<std::string, const char*> hilfen = {
+            {"eval", kHilfeEval},   {"categories", kHilfeCategories},
+            {"units", kHilfeUnits}, {"convert", kHilfeConvert},
+            {"dump", kHilfeDump},   {"export-html", kHilfeExport}};
         if (a.flag.count("--help")) {
             std::fputs(hilfen.at(cmd), out);
             return 0;

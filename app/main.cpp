@@ -26,7 +26,8 @@ int FensterStarten(int argc, char** argv) {
     args[0] = pfad.data();
     args.push_back(nullptr);
     execv(pfad.c_str(), args.data());
-    std::fprintf(stderr, "quarnelo: cannot start the program window %s: %s\n", pfad.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "quarnelo: cannot start the program window %s: %s\n", pfad.c_str(),
+                 std::strerror(errno));
     return 1;
 }
 
@@ -34,6 +35,7 @@ int FensterStarten(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && quarnelo::app::IstBefehl(args[0])) return quarnelo::app::Befehl(args, stdout, stderr);
+    if (!args.empty() && quarnelo::app::IstBefehl(args[0]))
+        return quarnelo::app::Befehl(args, stdout, stderr);
     return FensterStarten(argc, argv);
 }

@@ -23,9 +23,9 @@ void BM_KategorieLadenTabelle(benchmark::State& s) {
         k.KategorieLaden(QStringLiteral("length"), catalog::Katalog::Tabelle, QStringLiteral("en"));
     }
     s.counters["units"] = k.Einheitenliste.size();
-    s.counters["per_unit"] = benchmark::Counter(static_cast<double>(k.Einheitenliste.size()),
-                                                benchmark::Counter::kIsIterationInvariantRate |
-                                                    benchmark::Counter::kInvert);
+    s.counters["per_unit"] =
+        benchmark::Counter(static_cast<double>(k.Einheitenliste.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_KategorieLadenTabelle)->Unit(benchmark::kMicrosecond);
 
@@ -38,15 +38,15 @@ void BM_TabelleNeuBerechnen(benchmark::State& s) {
     numeric::Zahlformat f;
     for (auto _ : s) {
         for (catalog::Tabellenzeile& z : sink.zeilen) {
-            long double u = conversion::FaktorAnwenden(z.zelle[catalog::Tabellenzeile::Faktor], 0, 1234.5L, ',',
-                                                       nullptr);
+            long double u =
+                conversion::FaktorAnwenden(z.zelle[catalog::Tabellenzeile::Faktor], 0, 1234.5L, ',', nullptr);
             z.zelle[catalog::Tabellenzeile::Wert] = QString::fromStdString(numeric::ZahlFormatieren(u, f));
         }
     }
     s.counters["units"] = sink.zeilen.size();
-    s.counters["per_unit"] = benchmark::Counter(static_cast<double>(sink.zeilen.size()),
-                                                benchmark::Counter::kIsIterationInvariantRate |
-                                                    benchmark::Counter::kInvert);
+    s.counters["per_unit"] =
+        benchmark::Counter(static_cast<double>(sink.zeilen.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TabelleNeuBerechnen)->Unit(benchmark::kMicrosecond);
 

@@ -57,8 +57,9 @@ void Katalog::EinheitHinzufuegen(const QString& Einheit, const QString& Kuerzel,
     if (FilterAktiv && !FilterPruefen(schluessel)) return;
     TUnitEntry e;
     e.Schluessel = std::move(schluessel);
-    e.Anzeige = Kuerzel.isEmpty() ? Einheit + QStringLiteral(", ") + Ordnung
-                                  : Einheit + QStringLiteral(" (") + Kuerzel + QStringLiteral("), ") + Ordnung;
+    e.Anzeige = Kuerzel.isEmpty()
+                    ? Einheit + QStringLiteral(", ") + Ordnung
+                    : Einheit + QStringLiteral(" (") + Kuerzel + QStringLiteral("), ") + Ordnung;
     e.Kuerzel = Kuerzel;
     e.Einheit = Einheit;
     e.Ordnung = Ordnung;

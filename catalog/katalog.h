@@ -27,7 +27,7 @@ struct Tabellenzeile {
 
 /// Receives the table rows of a table-mode load.
 class ZeilenSink {
-public:
+  public:
     virtual ~ZeilenSink() = default;
     virtual void ZeileAnhaengen(Tabellenzeile&& zeile) = 0;
 };
@@ -39,7 +39,7 @@ QString GrossProZeichen(const QString& text);
 QString FaktorBereinigen(const QString& faktor);
 
 class Katalog {
-public:
+  public:
     enum Modus { Tabelle = 1, Liste = 2 };
     /// Appends the user units of a category after the built-in ones (the last
     /// step of every load); the user-file layer supplies it.
@@ -71,7 +71,7 @@ public:
     /// language marker ("de" selects German, anything else English).
     void KategorieLaden(const QString& kategorie, int modus, const QString& spr);
 
-private:
+  private:
     ZeilenSink* sink_ = nullptr;
     BenutzerQuelle benutzer_;
 };

@@ -48,14 +48,18 @@ const Kategorie kKategorien[kKategorienAnzahl] = {
     {"area", "Fläche (Quadratmeter, m²)", "Area (Square Metre, m²)", &Einheiten_area},
     {"volume", "Volumen (Kubikmeter, m³)", "Volume (Cubic Metre, m³)", &Einheiten_volume},
     {"mass", "Masse und Gewicht (Kilogramm, kg)", "Mass (Kilogram, kg)", &Einheiten_mass},
-    {"density", "Dichte (Kilogramm pro Kubikmeter, kg/m³)", "Density (Kilogram per Cubic Metre, kg/m³)", &Einheiten_density},
+    {"density", "Dichte (Kilogramm pro Kubikmeter, kg/m³)", "Density (Kilogram per Cubic Metre, kg/m³)",
+     &Einheiten_density},
     {"temperature", "Temperatur (Kelvin, K)", "Temperature (Kelvin, K)", &Einheiten_temperature},
     {"time", "Zeit (Sekunde, s)", "Time (Second, s)", &Einheiten_time},
     {"speed", "Geschwindigkeit (Meter pro Sekunde, m/s)", "Speed (Metre per Second, m/s)", &Einheiten_speed},
-    {"acceleration", "Beschleunigung (Meter pro Quadratsekunde, m/s²)", "Acceleration (Metre per Square Second, m/s²)", &Einheiten_acceleration},
-    {"flow", "Volumen Fluss (Kubikmeter pro Sekunde, m³/s)", "Volume Flow (Cubic Metre per Second, m³/s)", &Einheiten_flow},
+    {"acceleration", "Beschleunigung (Meter pro Quadratsekunde, m/s²)",
+     "Acceleration (Metre per Square Second, m/s²)", &Einheiten_acceleration},
+    {"flow", "Volumen Fluss (Kubikmeter pro Sekunde, m³/s)", "Volume Flow (Cubic Metre per Second, m³/s)",
+     &Einheiten_flow},
     {"kitchen", "Küche", "Kitchen", &Einheiten_kitchen},
-    {"information", "Informationen und Speicher (Bit)", "Information and Storage (Bit)", &Einheiten_information},
+    {"information", "Informationen und Speicher (Bit)", "Information and Storage (Bit)",
+     &Einheiten_information},
     {"quantity", "Quantität (Stück)", "Quantity (Items)", &Einheiten_quantity},
     {"shoesize", "Schuhgröße", "Shoe Size", &Einheiten_shoesize},
     {"energy", "Energie (Joule, J)", "Energy (Joule, J)", &Einheiten_energy},
@@ -65,23 +69,34 @@ const Kategorie kKategorien[kKategorienAnzahl] = {
     {"pressure", "Druck (Pascal, Pa)", "Pressure (Pascal, Pa)", &Einheiten_pressure},
     {"frequency", "Frequenz (Hertz, Hz)", "Frequency (Hertz, Hz)", &Einheiten_frequency},
     {"voltage", "Elektrische Spannung (Volt, V)", "Electromotive Force (Volt, V)", &Einheiten_voltage},
-    {"electriccurrent", "Elektrische Stromstärke (Ampere, A)", "Electric Current (Ampere, A)", &Einheiten_electriccurrent},
-    {"electriccharge", "Elektrische Ladung (Coloumb, C)", "Electric Charge (Coloumb, C)", &Einheiten_electriccharge},
-    {"electricalresistance", "Elektrischer Widerstand (Ohm, Ω)", "Electrical Resistance (Ohm, Ω)", &Einheiten_electricalresistance},
-    {"luminousintensity", "Lichtstärke (Candela, cd)", "Luminous Intensity (Candela, cd)", &Einheiten_luminousintensity},
-    {"luminance", "Leuchtdichte (Candela pro Quadratmeter, cd/m²)", "Luminance (Candela per Square Metre, cd/m²)", &Einheiten_luminance},
+    {"electriccurrent", "Elektrische Stromstärke (Ampere, A)", "Electric Current (Ampere, A)",
+     &Einheiten_electriccurrent},
+    {"electriccharge", "Elektrische Ladung (Coloumb, C)", "Electric Charge (Coloumb, C)",
+     &Einheiten_electriccharge},
+    {"electricalresistance", "Elektrischer Widerstand (Ohm, Ω)", "Electrical Resistance (Ohm, Ω)",
+     &Einheiten_electricalresistance},
+    {"luminousintensity", "Lichtstärke (Candela, cd)", "Luminous Intensity (Candela, cd)",
+     &Einheiten_luminousintensity},
+    {"luminance", "Leuchtdichte (Candela pro Quadratmeter, cd/m²)",
+     "Luminance (Candela per Square Metre, cd/m²)", &Einheiten_luminance},
     {"illuminance", "Beleuchtungsstärke (Lux, lx)", "Illuminance (Lux, lx)", &Einheiten_illuminance},
-    {"radiationactivity", "Radioaktive Aktivität (Becquerel, Bq)", "Radiation Activity (Becquerel, Bq)", &Einheiten_radiationactivity},
-    {"radiationexposure", "Radioaktive Ionendosis (Röntgen, R)", "Radiation Exposure (Röntgen, R)", &Einheiten_radiationexposure},
-    {"radiationabsorbeddose", "Radioaktive Energiedosis (Gray, Gy)", "Radiation Absorbed Dose (Gray, Gy)", &Einheiten_radiationabsorbeddose},
-    {"radiationequivalentdose", "Radioaktive Äquivalentdosis (Sievert, Sv)", "Radiation Equivalent Dose (Sievert, Sv)", &Einheiten_radiationequivalentdose},
+    {"radiationactivity", "Radioaktive Aktivität (Becquerel, Bq)", "Radiation Activity (Becquerel, Bq)",
+     &Einheiten_radiationactivity},
+    {"radiationexposure", "Radioaktive Ionendosis (Röntgen, R)", "Radiation Exposure (Röntgen, R)",
+     &Einheiten_radiationexposure},
+    {"radiationabsorbeddose", "Radioaktive Energiedosis (Gray, Gy)", "Radiation Absorbed Dose (Gray, Gy)",
+     &Einheiten_radiationabsorbeddose},
+    {"radiationequivalentdose", "Radioaktive Äquivalentdosis (Sievert, Sv)",
+     "Radiation Equivalent Dose (Sievert, Sv)", &Einheiten_radiationequivalentdose},
     {"planeangle", "Ebener Winkel (Radiant, rad)", "Plane Angle (Radian, rad)", &Einheiten_planeangle},
     {"amountofsubstance", "Stoffmenge (Mol)", "Amount of Substance (Mol)", &Einheiten_amountofsubstance},
 };
 
 }  // namespace
 
-const Kategorie* Kategorien() { return kKategorien; }
+const Kategorie* Kategorien() {
+    return kKategorien;
+}
 
 QString KategorieSchluessel(const QString& name) {
     for (const Kategorie& k : kKategorien) {
@@ -104,6 +119,8 @@ QStringList KategorieNamen(bool deutsch) {
     return namen;
 }
 
-bool IstEingebaut(const QString& key) { return KategorieNachSchluessel(key) != nullptr; }
+bool IstEingebaut(const QString& key) {
+    return KategorieNachSchluessel(key) != nullptr;
+}
 
 }  // namespace quarnelo::catalog

@@ -26,8 +26,10 @@ std::string Arbeitstext(const QString& faktor, char sep) {
         char16_t c = p[i].unicode();
         if (c >= 0x80) return ArbeitstextLang(faktor, sep);  // the rare text beyond ASCII
         char a = static_cast<char>(c);
-        if (a >= 'a' && a <= 'z') a = static_cast<char>(a - 32);
-        else if (a == ',' || a == '.') a = sep;
+        if (a >= 'a' && a <= 'z')
+            a = static_cast<char>(a - 32);
+        else if (a == ',' || a == '.')
+            a = sep;
         t[static_cast<std::size_t>(i)] = a;
     }
     return t;
@@ -38,7 +40,9 @@ struct NullFaktor {};
 
 }  // namespace
 
-std::string Ansi(const QString& text) { return numeric::AnsiAusUtf16(text.toStdU16String()); }
+std::string Ansi(const QString& text) {
+    return numeric::AnsiAusUtf16(text.toStdU16String());
+}
 
 TUnitRec TEFormelFinden(const QVector<catalog::TUnitEntry>& liste, const QString& text, TUnitRec vorlage) {
     vorlage.Faktor.clear();

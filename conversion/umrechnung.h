@@ -18,14 +18,15 @@ struct TUnitRec {
 
 /// Receives the messages the conversion must show ("ERROR:" and the factor).
 class Melder {
-public:
+  public:
     virtual ~Melder() = default;
     virtual void Meldung(const QString& text) = 0;
 };
 
 /// The first unit whose display text equals `text`; `vorlage` supplies the
 /// fields that stay when nothing matches.
-TUnitRec TEFormelFinden(const QVector<catalog::TUnitEntry>& liste, const QString& text, TUnitRec vorlage = {});
+TUnitRec TEFormelFinden(const QVector<catalog::TUnitEntry>& liste, const QString& text,
+                        TUnitRec vorlage = {});
 
 /// Applies a factor text: `richtung` 1 carries `wert` of this unit to the base
 /// unit, 0 carries a base value to this unit. On an evaluation failure the
@@ -40,7 +41,7 @@ bool FaktorWert(const QString& faktor, char dezimaltrenner, long double& wert);
 /// The rows of the comparison panel as TEUmrechnen reads and writes them. The
 /// window implements it over its controls; PlainVergleich holds plain texts.
 class VergleichsZeilen {
-public:
+  public:
     virtual ~VergleichsZeilen() = default;
     virtual QString Wert(int zeile) const = 0;  // rows 1..3
     virtual QString Vorsatz(int zeile) const = 0;

@@ -28,11 +28,16 @@ constexpr unsigned char Gross(unsigned char c) {
     if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
     switch (c) {
-        case 0x9A: return 0x8A;  // š
-        case 0x9C: return 0x8C;  // œ
-        case 0x9E: return 0x8E;  // ž
-        case 0xFF: return 0x9F;  // ÿ
-        default: return c;
+        case 0x9A:
+            return 0x8A;  // š
+        case 0x9C:
+            return 0x8C;  // œ
+        case 0x9E:
+            return 0x8E;  // ž
+        case 0xFF:
+            return 0x9F;  // ÿ
+        default:
+            return c;
     }
 }
 struct GrossTabelle {
@@ -46,6 +51,8 @@ inline constexpr GrossTabelle kGross{};
 
 /// Upper-case mapping of the code page (letters a-z and the accented lower-case
 /// letters of Windows-1252).
-inline unsigned char AnsiGross(unsigned char c) { return detail::kGross.t[c]; }
+inline unsigned char AnsiGross(unsigned char c) {
+    return detail::kGross.t[c];
+}
 
 }  // namespace quarnelo::numeric

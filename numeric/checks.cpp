@@ -74,10 +74,14 @@ bool IstGanzzahl(std::string_view text, int* wert) {
     for (; i < n; ++i) {
         char c = text[i];
         int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else return false;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            return false;
         v = v * (hex ? 16 : 10) + d;
         if (v > 0xFFFFFFFFull) return false;
     }
@@ -100,12 +104,12 @@ bool TermGueltig(std::string_view text) {
     if (ZeichenZaehlen(text, '(') != ZeichenZaehlen(text, ')')) return false;
     // Constants, parentheses, exponent markers and function names, in this order.
     static const char* const kRegeln[][2] = {
-        {")-", ")+"}, {"SQINCH", "Z"}, {"CUINCH", "Z"}, {"INCH", "Z"}, {"PI", "Z"}, {"(", "1"}, {")", "Z"},
-        {"E-", "0"}, {"E", "0"},
-        {"ARCTAN\xB0", "1"}, {"ARCSIN\xB0", "1"}, {"ARCCOS\xB0", "1"}, {"ARCTAN", "1"}, {"ARCSIN", "1"},
-        {"ARCCOS", "1"}, {"SQRT", "1"}, {"SIN\xB0", "1"}, {"COS\xB0", "1"}, {"TAN\xB0", "1"}, {"SIN", "1"},
-        {"COS", "1"}, {"TAN", "1"}, {"ABS", "1"}, {"FAK", "1"}, {"INT", "1"}, {"LN", "1"}, {"LG", "1"},
-        {"LB", "1"},
+        {")-", ")+"},        {"SQINCH", "Z"},     {"CUINCH", "Z"},  {"INCH", "Z"},    {"PI", "Z"},
+        {"(", "1"},          {")", "Z"},          {"E-", "0"},      {"E", "0"},       {"ARCTAN\xB0", "1"},
+        {"ARCSIN\xB0", "1"}, {"ARCCOS\xB0", "1"}, {"ARCTAN", "1"},  {"ARCSIN", "1"},  {"ARCCOS", "1"},
+        {"SQRT", "1"},       {"SIN\xB0", "1"},    {"COS\xB0", "1"}, {"TAN\xB0", "1"}, {"SIN", "1"},
+        {"COS", "1"},        {"TAN", "1"},        {"ABS", "1"},     {"FAK", "1"},     {"INT", "1"},
+        {"LN", "1"},         {"LG", "1"},         {"LB", "1"},
     };
     std::string code(text);
     // Which upper-cased characters occur at all: a rule whose first character is
@@ -121,10 +125,14 @@ bool TermGueltig(std::string_view text) {
     zeichen.reserve(code.size() + 8);
     zeichen.push_back('0');
     for (char c : code) {
-        if (c == '0' || (c >= '2' && c <= '9')) zeichen.push_back('1');
-        else if (c == '/' || c == '*' || c == '+' || c == '^' || c == ',' || c == '.') zeichen.push_back('0');
-        else if (c == '-') zeichen += "10";
-        else zeichen.push_back(c);
+        if (c == '0' || (c >= '2' && c <= '9'))
+            zeichen.push_back('1');
+        else if (c == '/' || c == '*' || c == '+' || c == '^' || c == ',' || c == '.')
+            zeichen.push_back('0');
+        else if (c == '-')
+            zeichen += "10";
+        else
+            zeichen.push_back(c);
     }
     zeichen.push_back('0');
     code = std::move(zeichen);
@@ -141,7 +149,8 @@ bool ZweiTermeGueltig(std::string_view text) {
         if (c == 'X') c = '1';
     std::size_t amp = t.find('&');
     if (amp == std::string::npos || t.find('&', amp + 1) != std::string::npos) return false;
-    return TermGueltig(std::string_view(t).substr(0, amp)) && TermGueltig(std::string_view(t).substr(amp + 1));
+    return TermGueltig(std::string_view(t).substr(0, amp)) &&
+           TermGueltig(std::string_view(t).substr(amp + 1));
 }
 
 std::string WertNormalisieren(std::string_view text, char sep) {
@@ -154,7 +163,8 @@ std::string WertNormalisieren(std::string_view text, char sep) {
         out.reserve(t.size() + 8);
         std::size_t i = 0;
         while (i < t.size()) {
-            if (t[i] == 'E' && i + 2 < t.size() + 0 && t[i + 1] == '-' && t[i + 2] >= '0' && t[i + 2] <= '9') {
+            if (t[i] == 'E' && i + 2 < t.size() + 0 && t[i + 1] == '-' && t[i + 2] >= '0' &&
+                t[i + 2] <= '9') {
                 std::size_t k = i + 2;
                 while (k < t.size() && t[k] >= '0' && t[k] <= '9') ++k;
                 out += "*10^(-";
@@ -182,8 +192,10 @@ std::string WertNormalisieren(std::string_view text, char sep) {
     if (t.find('E') != std::string::npos) {
         std::string out;
         for (char c : t) {
-            if (c == 'E') out += "*10^";
-            else out.push_back(c);
+            if (c == 'E')
+                out += "*10^";
+            else
+                out.push_back(c);
         }
         t = std::move(out);
     }

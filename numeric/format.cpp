@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace quarnelo::numeric {
@@ -256,10 +256,10 @@ std::string BruchAus(const Ziffernfolge& voll, char sep) {
         int addend;
     };
     static const Muster kMuster[] = {
-        {"3333333333333", 3, 1},  {"6666666666666", 3, 2},  {"1111111111111", 9, 1},
-        {"2222222222222", 9, 2},  {"4444444444444", 9, 4},  {"5555555555555", 9, 5},
-        {"7777777777777", 9, 7},  {"8888888888888", 9, 8},  {"1666666666666", 6, 1},
-        {"8333333333333", 6, 5},  {"0833333333333", 12, 1}, {"4166666666666", 12, 5},
+        {"3333333333333", 3, 1},  {"6666666666666", 3, 2},   {"1111111111111", 9, 1},
+        {"2222222222222", 9, 2},  {"4444444444444", 9, 4},   {"5555555555555", 9, 5},
+        {"7777777777777", 9, 7},  {"8888888888888", 9, 8},   {"1666666666666", 6, 1},
+        {"8333333333333", 6, 5},  {"0833333333333", 12, 1},  {"4166666666666", 12, 5},
         {"5833333333333", 12, 7}, {"9166666666666", 12, 11},
     };
     for (const Muster& m : kMuster) {
@@ -279,14 +279,19 @@ std::string Zahltext(long double wert, Format format, int p, int d, char sep) {
     return ZahltextAus(Zerlegen(wert), format, p, d, sep);
 }
 
-std::string BruchErkennen(long double wert, char sep) { return BruchAus(Zerlegen(wert), sep); }
+std::string BruchErkennen(long double wert, char sep) {
+    return BruchAus(Zerlegen(wert), sep);
+}
 
 std::string ZahlFormatieren(long double wert, const Zahlformat& f) {
     const Ziffernfolge voll = Zerlegen(wert);
     std::string s;
-    if (f.general) s = ZahltextAus(voll, Format::General, f.genauigkeit, f.ziffern, f.dezimaltrenner);
-    else if (f.fixed) s = ZahltextAus(voll, Format::Fixed, f.genauigkeit, f.ziffern, f.dezimaltrenner);
-    else if (f.exponent) s = ZahltextAus(voll, Format::Scientific, f.genauigkeit, f.ziffern, f.dezimaltrenner);
+    if (f.general)
+        s = ZahltextAus(voll, Format::General, f.genauigkeit, f.ziffern, f.dezimaltrenner);
+    else if (f.fixed)
+        s = ZahltextAus(voll, Format::Fixed, f.genauigkeit, f.ziffern, f.dezimaltrenner);
+    else if (f.exponent)
+        s = ZahltextAus(voll, Format::Scientific, f.genauigkeit, f.ziffern, f.dezimaltrenner);
     if (f.bruch) {
         std::string b = BruchAus(voll, f.dezimaltrenner);
         if (!b.empty()) s = b;

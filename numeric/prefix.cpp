@@ -57,7 +57,11 @@ TPrefixFac Ergebnis(const char* symbol, bool deutsch) {
 
 }  // namespace
 
-std::string KeinPraefix(bool deutsch) { return deutsch ? "Kein Pr\xC3\xA4" "fix" : "No Prefix"; }
+std::string KeinPraefix(bool deutsch) {
+    return deutsch ? "Kein Pr\xC3\xA4"
+                     "fix"
+                   : "No Prefix";
+}
 
 long double VorsatzFaktor(std::string_view text) {
     if (text.find('*') == std::string_view::npos) return 1.0L;

@@ -1,9 +1,10 @@
 #include "numeric/term.h"
 
+#include <locale.h>
+
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 namespace quarnelo::numeric {
 namespace {
@@ -13,7 +14,9 @@ constexpr long double kGradZuRad = kPi / 180.0L;
 constexpr long double kLogUntergrenze = 1e-15L;
 constexpr long double kGanzzahlToleranz = 1e-18L;
 
-[[noreturn]] void Ueberlauf() { throw EvalError("Floating point overflow"); }
+[[noreturn]] void Ueberlauf() {
+    throw EvalError("Floating point overflow");
+}
 
 [[noreturn]] void KeineZahl(std::string_view t) {
     throw EvalError("'" + std::string(t) + "' is not a valid floating point value");
@@ -29,27 +32,38 @@ locale_t CLocale() {
     return loc;
 }
 
-bool IstOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^'; }
+bool IstOperator(char c) {
+    return c == '+' || c == '-' || c == '*' || c == '/' || c == '^';
+}
 
 // A "-" that follows another operator negates the operand after it instead of
 // being a split point: 2*-3 is -6, 2--3 is 5.
-bool IstVorzeichen(std::string_view t, std::size_t i) { return i > 0 && IstOperator(t[i - 1]); }
+bool IstVorzeichen(std::string_view t, std::size_t i) {
+    return i > 0 && IstOperator(t[i - 1]);
+}
 
 // Position of the rightmost `op` at depth 0, or npos.
 std::size_t SplitStelle(std::string_view t, char op) {
     int tiefe = 0;
     for (std::size_t i = t.size(); i-- > 0;) {
         char c = t[i];
-        if (c == '(') ++tiefe;
-        else if (c == ')') --tiefe;
-        else if (c == op && tiefe == 0 && !(op == '-' && IstVorzeichen(t, i))) return i;
+        if (c == '(')
+            ++tiefe;
+        else if (c == ')')
+            --tiefe;
+        else if (c == op && tiefe == 0 && !(op == '-' && IstVorzeichen(t, i)))
+            return i;
     }
     return std::string_view::npos;
 }
 
-bool BeginntMit(std::string_view t, std::string_view p) { return t.substr(0, p.size()) == p; }
+bool BeginntMit(std::string_view t, std::string_view p) {
+    return t.substr(0, p.size()) == p;
+}
 
-long double GeschuetzterLog(long double v) { return v < kLogUntergrenze ? 0.0L : std::log(v); }
+long double GeschuetzterLog(long double v) {
+    return v < kLogUntergrenze ? 0.0L : std::log(v);
+}
 
 long double Teilen(long double l, long double r) {
     if (r == 0.0L) return 0.0L;
@@ -129,11 +143,21 @@ __attribute__((noinline)) long double Kette(std::string_view t, char op, long do
             return;
         }
         switch (op) {
-            case '+': ergebnis = Pruefen(ergebnis + r); break;
-            case '-': ergebnis = Pruefen(ergebnis - r); break;
-            case '*': ergebnis = Pruefen(ergebnis * r); break;
-            case '/': ergebnis = Teilen(ergebnis, r); break;
-            default: ergebnis = Potenz(ergebnis, r); break;
+            case '+':
+                ergebnis = Pruefen(ergebnis + r);
+                break;
+            case '-':
+                ergebnis = Pruefen(ergebnis - r);
+                break;
+            case '*':
+                ergebnis = Pruefen(ergebnis * r);
+                break;
+            case '/':
+                ergebnis = Teilen(ergebnis, r);
+                break;
+            default:
+                ergebnis = Potenz(ergebnis, r);
+                break;
         }
     };
     // The depth of a position counts the parentheses after it, as the scan from
@@ -141,8 +165,10 @@ __attribute__((noinline)) long double Kette(std::string_view t, char op, long do
     for (char c : t) tiefe += c == '(' ? 1 : (c == ')' ? -1 : 0);
     for (std::size_t i = 0; i < t.size(); ++i) {
         char c = t[i];
-        if (c == '(') --tiefe;
-        else if (c == ')') ++tiefe;
+        if (c == '(')
+            --tiefe;
+        else if (c == ')')
+            ++tiefe;
         else if (c == op && tiefe == 0 && !(op == '-' && IstVorzeichen(t, i))) {
             verbinden(t.substr(start, i - start));
             start = i + 1;
@@ -152,8 +178,12 @@ __attribute__((noinline)) long double Kette(std::string_view t, char op, long do
     return ergebnis;
 }
 
-bool VorMultiplikation(char c) { return c == ')' || (c >= '0' && c <= '9'); }
-bool NachMultiplikation(char c) { return c == '(' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool VorMultiplikation(char c) {
+    return c == ')' || (c >= '0' && c <= '9');
+}
+bool NachMultiplikation(char c) {
+    return c == '(' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 long double Berechne(std::string_view term, long double x, char sep) {
     // Trim characters up to code 32 on both ends.
@@ -175,7 +205,8 @@ long double Berechne(std::string_view term, long double x, char sep) {
         if (vorne) eigen.push_back('0');
         for (std::size_t i = 0; i < t.size(); ++i) {
             eigen.push_back(t[i]);
-            if (i + 1 < t.size() && VorMultiplikation(t[i]) && NachMultiplikation(t[i + 1])) eigen.push_back('*');
+            if (i + 1 < t.size() && VorMultiplikation(t[i]) && NachMultiplikation(t[i + 1]))
+                eigen.push_back('*');
         }
         t = eigen;
     }
@@ -253,8 +284,10 @@ bool ZahlLesen(std::string_view text, char sep, long double& wert) {
             ++ziffern;
             if (trenner) ++nachkomma;
             if (mantisse == 0 && c == '0') continue;
-            if (++signifikant > 19) genau = false;
-            else mantisse = mantisse * 10 + static_cast<unsigned>(c - '0');
+            if (++signifikant > 19)
+                genau = false;
+            else
+                mantisse = mantisse * 10 + static_cast<unsigned>(c - '0');
         } else if (c == sep && !trenner) {
             sauber.push_back('.');
             trenner = true;
@@ -272,8 +305,10 @@ bool ZahlLesen(std::string_view text, char sep, long double& wert) {
         while (i < n && text[i] >= '0' && text[i] <= '9') e.push_back(text[i++]);
         if (i > start) {
             sauber += "e" + e;
-            if (i - start > 9) genau = false;
-            else exponent = std::stoll(e);
+            if (i - start > 9)
+                genau = false;
+            else
+                exponent = std::stoll(e);
         }
     }
     while (i < n && text[i] == ' ') ++i;

@@ -18,7 +18,7 @@ namespace quarnelo::numeric {
 /// An evaluation that ended without a result. The message is one of
 /// "'%s' is not a valid floating point value" and "Floating point overflow".
 class EvalError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -35,9 +35,12 @@ void Optionen::EinheitenWechsel() {
 }
 
 void Optionen::DezimaltrennerWaehlen() {
-    if (rb_dsys) Dezimaltrenner = SystemDezimaltrenner;
-    else if (rb_dcomma) Dezimaltrenner = QLatin1Char(',');
-    else if (rb_dpunkt) Dezimaltrenner = QLatin1Char('.');
+    if (rb_dsys)
+        Dezimaltrenner = SystemDezimaltrenner;
+    else if (rb_dcomma)
+        Dezimaltrenner = QLatin1Char(',');
+    else if (rb_dpunkt)
+        Dezimaltrenner = QLatin1Char('.');
 }
 
 numeric::Zahlformat Optionen::Zahlformat() const {

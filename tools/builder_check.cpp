@@ -37,11 +37,16 @@ int main() {
     const ExpCategory* exp = nullptr;
     for (const auto& c : kExpected)
         if (std::strcmp(c.key, STR(KEY)) == 0) exp = &c;
-    if (!exp) { std::printf("unknown key\n"); return 1; }
+    if (!exp) {
+        std::printf("unknown key\n");
+        return 1;
+    }
     int errors = 0;
     for (int lang = 0; lang < 2; ++lang) {
         bool de = lang == 0;
-        struct U { std::string name, abbr, group, factor; };
+        struct U {
+            std::string name, abbr, group, factor;
+        };
         std::vector<U> units;
         EmitRows(t, de, [&](const char* n, const char* a, const char* g, const char* f) {
             units.push_back({n, a, g, f});
@@ -70,7 +75,10 @@ int main() {
         for (const auto& u : units) {
             std::string disp = u.name + (u.abbr.empty() ? "" : " (" + u.abbr + ")") + ", " + u.group;
             if (!seen.insert(disp).second) std::printf("  repeated display text: %s\n", disp.c_str());
-            if (u.factor.empty()) { std::printf("  empty factor: %s\n", disp.c_str()); ++errors; }
+            if (u.factor.empty()) {
+                std::printf("  empty factor: %s\n", disp.c_str());
+                ++errors;
+            }
         }
         const int* v = de ? t.vorgabeDe : t.vorgabeEn;
         for (int k = 0; k < 3; ++k) {

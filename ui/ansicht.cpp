@@ -11,8 +11,8 @@ Anzeigeform AnzeigeformErkennen(const QString& t) {
     Anzeigeform a;
     a.tabelle = t.contains(QLatin1String("Tabelle")) || t.contains(QLatin1String("Table"));
     a.vergleich = t.contains(QLatin1String("Einheiten vergleichen")) || t.contains(QLatin1String("Compare "));
-    a.mitVergleichseinheit =
-        t.contains(QLatin1String("mit Vergleichseinheit")) || t.contains(QLatin1String("including Compare-Unit"));
+    a.mitVergleichseinheit = t.contains(QLatin1String("mit Vergleichseinheit")) ||
+                             t.contains(QLatin1String("including Compare-Unit"));
     a.zweiZeilen = t.contains(QLatin1String("Zwei")) || t.contains(QLatin1String("two"));
     return a;
 }
@@ -20,9 +20,11 @@ Anzeigeform AnzeigeformErkennen(const QString& t) {
 QStringList Anzeigeformen(bool deutsch) {
     if (deutsch)
         return {QStringLiteral("Zwei Einheiten vergleichen"), QStringLiteral("Drei Einheiten vergleichen"),
-                QStringLiteral("Tabelle aller Einheiten"), QStringLiteral("Tabelle aller Einheiten mit Vergleichseinheit")};
+                QStringLiteral("Tabelle aller Einheiten"),
+                QStringLiteral("Tabelle aller Einheiten mit Vergleichseinheit")};
     return {QStringLiteral("Compare two Units"), QStringLiteral("Compare three Units"),
-            QStringLiteral("Table with all Units"), QStringLiteral("Table with all Units including Compare-Unit")};
+            QStringLiteral("Table with all Units"),
+            QStringLiteral("Table with all Units including Compare-Unit")};
 }
 
 QString KategorieSchluesselAus(const QString& text) {
@@ -74,7 +76,8 @@ QString WertMitEinheit(const settings::Optionen& o, const QString& wert, const Q
 
 QString ZeilenAnzeige(const catalog::Tabellenzeile& z) {
     using S = catalog::Tabellenzeile;
-    if (z.zelle[S::Kuerzel].isEmpty()) return z.zelle[S::Einheit] + QStringLiteral(", ") + z.zelle[S::Ordnung];
+    if (z.zelle[S::Kuerzel].isEmpty())
+        return z.zelle[S::Einheit] + QStringLiteral(", ") + z.zelle[S::Ordnung];
     return z.zelle[S::Einheit] + QStringLiteral(" (") + z.zelle[S::Kuerzel] + QStringLiteral("), ") +
            z.zelle[S::Ordnung];
 }

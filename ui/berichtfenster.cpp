@@ -37,6 +37,8 @@ Berichtfenster::Berichtfenster(Programm& programm, const char* name, const Beric
     Zentrieren();
 }
 
-void Berichtfenster::Button1Click() { close(); }
+void Berichtfenster::Button1Click() {
+    close();
+}
 
 }  // namespace quarnelo::ui

@@ -19,11 +19,11 @@ struct Berichttexte {
 
 class Berichtfenster : public Infofenster {
     Q_OBJECT
-public:
+  public:
     QPushButton* Button1;  // "OK"
     void Button1Click();
 
-protected:
+  protected:
     Berichtfenster(Programm& programm, const char* name, const Berichttexte& texte);
 };
 

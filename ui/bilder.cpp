@@ -126,8 +126,8 @@ QPixmap Spendenbild(const Spendenbildtexte& texte) {
         schrift.setPixelSize(13);
         p.setFont(schrift);
         p.setPen(QColor(0x22, 0x22, 0x22));
-        p.drawText(QRectF(spalte * i + 8, 128, spalte - 16, 64), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                   texte.schritte[i]);
+        p.drawText(QRectF(spalte * i + 8, 128, spalte - 16, 64),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, texte.schritte[i]);
         if (i < 2) {
             p.setPen(QPen(kAkzent, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             Pfeil(p, mitte + 44, mitte + spalte - 44, bildY, 6);

@@ -46,8 +46,8 @@ int Bildschirmfotos(Programm& p, const QString& ordner) {
         p.spr = QString::fromLatin1(sprache);
         p.prog->sprachealles();
         const QString endung = QStringLiteral("-") + p.spr + QStringLiteral(".png");
-        QWidget* fenster[] = {p.start, p.optionenFenster, p.prog, p.hilfe, p.hilfe_en,
-                              p.bugreport_de, p.bugreport_en, p.userunits};
+        QWidget* fenster[] = {p.start,    p.optionenFenster, p.prog,         p.hilfe,
+                              p.hilfe_en, p.bugreport_de,    p.bugreport_en, p.userunits};
         for (QWidget* w : fenster) {
             ok = Foto(w, dir.filePath(w->objectName() + endung)) && ok;
             if (w != p.prog) w->hide();

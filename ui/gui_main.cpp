@@ -16,7 +16,7 @@ namespace {
 // Reports the time from the start of the process to the first paint of the
 // main window, then ends.
 class ErsteFarbe : public QObject {
-public:
+  public:
     explicit ErsteFarbe(QElapsedTimer& uhr) : uhr_(uhr) {}
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint && !fertig_) {
@@ -27,7 +27,7 @@ public:
         return QObject::eventFilter(o, e);
     }
 
-private:
+  private:
     QElapsedTimer& uhr_;
     bool fertig_ = false;
 };

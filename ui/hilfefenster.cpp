@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kTextbreite = 480;
 const char* const kSeitenNamen[Hilfefenster::kSeiten] = {"pc_hilfe", "pc_empf", "pc_software", "pc_spenden",
-                                                          "pc_lizenz"};
+                                                         "pc_lizenz"};
 
 }  // namespace
 
@@ -36,15 +36,27 @@ Hilfefenster::Hilfefenster(Programm& programm, const char* name, const Hilfetext
     using B = Baustein;
     const Hilfetexte& t = texte;
     const QList<Baustein> inhalt[kSeiten] = {
-        {{B::Ueberschrift, t.hilfe}, {B::Verweis, QStringLiteral("/quarnelo")}, {B::Absatz, t.absaetze[0]},
-         {B::Absatz, t.absaetze[1]}, {B::Absatz, t.absaetze[2]}, {B::Absatz, t.absaetze[3]},
-         {B::Ueberschrift, t.anliegen}, {B::Verweis, QStringLiteral("/support")}},
-        {{B::Ueberschrift, t.individuell}, {B::Absatz, t.individuellText}, {B::Verweis, t.individuellPfad},
-         {B::Ueberschrift, t.webdienste}, {B::Absatz, t.webdiensteText}},
+        {{B::Ueberschrift, t.hilfe},
+         {B::Verweis, QStringLiteral("/quarnelo")},
+         {B::Absatz, t.absaetze[0]},
+         {B::Absatz, t.absaetze[1]},
+         {B::Absatz, t.absaetze[2]},
+         {B::Absatz, t.absaetze[3]},
+         {B::Ueberschrift, t.anliegen},
+         {B::Verweis, QStringLiteral("/support")}},
+        {{B::Ueberschrift, t.individuell},
+         {B::Absatz, t.individuellText},
+         {B::Verweis, t.individuellPfad},
+         {B::Ueberschrift, t.webdienste},
+         {B::Absatz, t.webdiensteText}},
         {{B::Liste, t.softwareHinweis}},
         {{B::Absatz, t.spendenText}, {B::Verweis, t.spendenPfad}, {B::Bild, QString()}},
-        {{B::Ueberschrift, t.bedingungen}, {B::Absatz, t.bedingungenText}, {B::Verweis, t.lizenzPfad},
-         {B::Absatz, t.spendenBitte}, {B::Verweis, t.spendenPfad}, {B::Absatz, t.haftung}},
+        {{B::Ueberschrift, t.bedingungen},
+         {B::Absatz, t.bedingungenText},
+         {B::Verweis, t.lizenzPfad},
+         {B::Absatz, t.spendenBitte},
+         {B::Verweis, t.spendenPfad},
+         {B::Absatz, t.haftung}},
     };
     for (int i = 0; i < kSeiten; ++i) {
         auto* seite = new QWidget;
@@ -78,8 +90,10 @@ void Hilfefenster::SeiteAufbauen(QWidget* seite, const QList<Baustein>& inhalt) 
             liste_ = new Softwareliste(texte_.listeName, seite);
             spalte->addWidget(liste_, 1);
             gefuellt = true;
-            for (const Baustein& eintrag : {Baustein{Baustein::Absatz, b.text}, Baustein{Baustein::Verweis, QString()}})
-                liste_->EintragBeobachten(BausteinAufbauen(liste_->Spalte(), eintrag, Ort::Hilfe, kTextbreite - 40));
+            for (const Baustein& eintrag :
+                 {Baustein{Baustein::Absatz, b.text}, Baustein{Baustein::Verweis, QString()}})
+                liste_->EintragBeobachten(
+                    BausteinAufbauen(liste_->Spalte(), eintrag, Ort::Hilfe, kTextbreite - 40));
         } else if (b.art == Baustein::Bild) {
             // A box without scroll bars around the picture.
             spendenkasten_ = new QScrollArea(seite);
@@ -128,7 +142,8 @@ void Hilfefenster::keyPressEvent(QKeyEvent* e) {
     // Ctrl+Tab turns the pages also while the focus is outside the page
     // control (inside it the page control itself takes the keys).
     if (e->modifiers() & Qt::ControlModifier) {
-        if (e->key() == Qt::Key_Backtab || (e->key() == Qt::Key_Tab && (e->modifiers() & Qt::ShiftModifier))) {
+        if (e->key() == Qt::Key_Backtab ||
+            (e->key() == Qt::Key_Tab && (e->modifiers() & Qt::ShiftModifier))) {
             Blaettern(-1);
             return;
         }

@@ -40,7 +40,7 @@ struct Hilfetexte {
 
 class Hilfefenster : public Infofenster {
     Q_OBJECT
-public:
+  public:
     // The pages of the page control pc, in their order.
     enum Seite { pc_hilfe, pc_empf, pc_software, pc_spenden, pc_lizenz };
     static constexpr int kSeiten = 5;
@@ -53,7 +53,7 @@ public:
 
     QTabWidget* pc;
 
-protected:
+  protected:
     Hilfefenster(Programm& programm, const char* name, const Hilfetexte& texte);
 
     QPushButton* zurueck_;
@@ -66,7 +66,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
-private:
+  private:
     void SeiteAufbauen(QWidget* seite, const QList<Baustein>& inhalt);
 
     Hilfetexte texte_;

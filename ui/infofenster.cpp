@@ -20,28 +20,28 @@ QLabel* Infofenster::BausteinAufbauen(QVBoxLayout* ziel, const Baustein& b, Ort 
     QLabel* l = nullptr;
     QString text = b.text;
     switch (b.art) {
-    case Baustein::Verweis:
-        l = new Verweislabel(programm_, ort, nullptr);
-        text = Seite(deutsch_) + b.text;
-        ziel->addWidget(l, 0, Qt::AlignLeft);
-        break;
-    case Baustein::Ueberschrift: {
-        // A heading below other content sets itself off from it.
-        if (ziel->count() > 0) ziel->addSpacing(6);
-        l = new QLabel;
-        QFont f = l->font();
-        f.setBold(true);
-        f.setPointSizeF(f.pointSizeF() * 1.25);
-        l->setFont(f);
-        ziel->addWidget(l);
-        break;
-    }
-    default:
-        l = new QLabel;
-        l->setWordWrap(true);
-        l->setFixedWidth(breite);
-        ziel->addWidget(l);
-        break;
+        case Baustein::Verweis:
+            l = new Verweislabel(programm_, ort, nullptr);
+            text = Seite(deutsch_) + b.text;
+            ziel->addWidget(l, 0, Qt::AlignLeft);
+            break;
+        case Baustein::Ueberschrift: {
+            // A heading below other content sets itself off from it.
+            if (ziel->count() > 0) ziel->addSpacing(6);
+            l = new QLabel;
+            QFont f = l->font();
+            f.setBold(true);
+            f.setPointSizeF(f.pointSizeF() * 1.25);
+            l->setFont(f);
+            ziel->addWidget(l);
+            break;
+        }
+        default:
+            l = new QLabel;
+            l->setWordWrap(true);
+            l->setFixedWidth(breite);
+            ziel->addWidget(l);
+            break;
     }
     l->setTextFormat(Qt::PlainText);
     if (*b.name) l->setObjectName(QString::fromLatin1(b.name));

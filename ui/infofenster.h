@@ -33,13 +33,14 @@ struct Baustein {
 
 class Infofenster : public QWidget {
     Q_OBJECT
-public:
+  public:
     /// Puts the window's texts into its controls. They are those of the
     /// window's own language, whatever the language of the program.
     virtual void sprache();
 
-protected:
-    Infofenster(Programm& programm, const char* name, bool deutsch, const QString& titel, Qt::WindowFlags extra);
+  protected:
+    Infofenster(Programm& programm, const char* name, bool deutsch, const QString& titel,
+                Qt::WindowFlags extra);
 
     /// Builds a heading, a paragraph or a link into `ziel`; a paragraph wraps
     /// within `breite` pixels. Links open with the place `ort`.
@@ -51,7 +52,7 @@ protected:
 
     Programm& programm_;
 
-private:
+  private:
     struct Text {
         QLabel* label;
         QString text;

@@ -24,8 +24,8 @@ void Nachrichtenfenster::Hinweis(const QString& text) {
 }
 
 bool Nachrichtenfenster::Frage(const QString& text) {
-    return QMessageBox::question(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(), text,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(),
+                                 text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void FensterErzeugen(Programm& p) {

@@ -10,7 +10,6 @@
 #include "catalog/katalog.h"
 #include "settings/optionen.h"
 
-
 namespace quarnelo::ui {
 
 class Tstart;
@@ -24,7 +23,7 @@ class Tuserunits;
 
 /// The message boxes of the program; tests put a recorder in their place.
 class Meldungen {
-public:
+  public:
     virtual ~Meldungen() = default;
     /// The general error report of an error that escaped an event handler.
     virtual void Fehler(const QString& text) = 0;
@@ -36,7 +35,7 @@ public:
 
 /// Message boxes with OK.
 class Nachrichtenfenster : public Meldungen {
-public:
+  public:
     void Fehler(const QString& text) override;
     void Hinweis(const QString& text) override;
     bool Frage(const QString& text) override;
@@ -64,8 +63,8 @@ struct Programm {
 
     // Services of the file and settings layers; each may stay empty, the
     // window then skips that step. See anbindung.h for the wiring.
-    std::function<QStringList()> benutzerKategorien;          // names for the category box
-    catalog::Katalog::BenutzerQuelle benutzerEinheiten;       // last step of every load
+    std::function<QStringList()> benutzerKategorien;     // names for the category box
+    catalog::Katalog::BenutzerQuelle benutzerEinheiten;  // last step of every load
     std::function<void(const QString& datei, bool start)> konfigurationLaden;
     std::function<void(const QString& datei)> konfigurationSpeichern;
     // Opens a web address in the user's browser (see verweise.h for the

@@ -10,7 +10,7 @@ namespace quarnelo::ui {
 
 class Rahmen : public QGroupBox {
     Q_OBJECT
-public:
+  public:
     explicit Rahmen(QWidget* parent) : QGroupBox(parent) {
         auto* v = new QVBoxLayout(this);
         v->setContentsMargins(8, 4, 8, 6);
@@ -26,7 +26,7 @@ public:
     /// Where the content of the box goes, under the caption.
     QVBoxLayout* Inhalt() { return static_cast<QVBoxLayout*>(layout()); }
 
-private:
+  private:
     QLabel* kopf_;
 };
 

@@ -12,7 +12,7 @@ namespace quarnelo::ui {
 
 class Softwareliste : public QScrollArea {
     Q_OBJECT
-public:
+  public:
     static constexpr int kRadSchritt = 10;
 
     Softwareliste(const char* name, QWidget* parent);
@@ -26,13 +26,13 @@ public:
     /// length, and scrolls the rest.
     QSize sizeHint() const override { return {160, 80}; }
 
-protected:
+  protected:
     void wheelEvent(QWheelEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
-private:
+  private:
     QVBoxLayout* spalte_;
     int radRest_ = 0;  // wheel turn below one step, kept for the next event
 };

@@ -23,7 +23,9 @@ struct Waechter {
     ~Waechter() { f = false; }
 };
 
-long double Vorsatz(const QString& text) { return numeric::VorsatzFaktor(text.toStdString()); }
+long double Vorsatz(const QString& text) {
+    return numeric::VorsatzFaktor(text.toStdString());
+}
 
 QString Format(long double wert, const Rechnen& r) {
     return QString::fromStdString(numeric::ZahlFormatieren(wert, r.o.format));
@@ -45,7 +47,8 @@ bool Lesen(const QString& text, long double& wert, const Rechnen& r) {
 void MitBestemPraefix(Tabellenzeile& z, long double x, const Rechnen& r) {
     const numeric::TPrefixFac p = numeric::BestesPraefix(x, r.o.deutsch);
     z.zelle[S::Wert] = Format(x / p.Faktor, r);
-    z.zelle[S::Praefix] = p.Vorsatz.find('*') != std::string::npos ? QString::fromStdString(p.Vorsatz) : QString();
+    z.zelle[S::Praefix] =
+        p.Vorsatz.find('*') != std::string::npos ? QString::fromStdString(p.Vorsatz) : QString();
 }
 
 void Entfernen(TabellenSeite& s, const std::function<bool(int)>& weg) {
@@ -60,7 +63,8 @@ std::vector<numeric::PraefixZeile> Praefixzeilen(const TabellenSeite& s, const Q
     std::vector<numeric::PraefixZeile> z;
     z.reserve(markiert.size());
     for (int i : markiert)
-        z.push_back({s.zeilen[i].zelle[S::Wert].toStdString(), s.zeilen[i].zelle[S::Praefix].toStdString(), true});
+        z.push_back(
+            {s.zeilen[i].zelle[S::Wert].toStdString(), s.zeilen[i].zelle[S::Praefix].toStdString(), true});
     return z;
 }
 
@@ -136,7 +140,8 @@ void ed_vorsatzChange(TabellenSeite& s, bool& laeuft, const Rechnen& r) {
     ed_listChange(s, laeuft, r);
 }
 
-void vgl_einheitChange(TabellenSeite& s, const QVector<catalog::TUnitEntry>& liste, bool& laeuft, const Rechnen& r) {
+void vgl_einheitChange(TabellenSeite& s, const QVector<catalog::TUnitEntry>& liste, bool& laeuft,
+                       const Rechnen& r) {
     const conversion::TUnitRec u = conversion::TEFormelFinden(liste, s.vgl_einheit);
     if (!u.Faktor.isEmpty()) s.vgl_f = u.Faktor;
     vgl_wertChange(s, laeuft, r);
@@ -150,7 +155,8 @@ void vgl_wertChange(TabellenSeite& s, bool& laeuft, const Rechnen& r) {
     const long double basis = ZurBasis(s.vgl_f, v * Vorsatz(s.vgl_vorsatz), r);
     for (Tabellenzeile& z : s.zeilen) {
         try {
-            z.zelle[S::Wert] = Format(AusBasis(z.zelle[S::Faktor], basis, r) / Vorsatz(z.zelle[S::Praefix]), r);
+            z.zelle[S::Wert] =
+                Format(AusBasis(z.zelle[S::Faktor], basis, r) / Vorsatz(z.zelle[S::Praefix]), r);
         } catch (const std::exception&) {
             if (r.melder) r.melder->Meldung(QStringLiteral("ERROR:\r\n") + z.zelle[S::Faktor]);
             break;
@@ -240,8 +246,9 @@ void pop2Click(TabellenSeite& s, const QVector<int>& markiert) {
 
 void pop3Click(TabellenSeite& s, const QVector<int>& markiert) {
     if (markiert.isEmpty()) return;
-    const QStringList bleiben = {QStringLiteral("Metrisch"), QStringLiteral("Metric"), QStringLiteral("Allgemein"),
-                                 QStringLiteral("General"), s.zeilen[markiert.first()].zelle[S::Ordnung]};
+    const QStringList bleiben = {QStringLiteral("Metrisch"), QStringLiteral("Metric"),
+                                 QStringLiteral("Allgemein"), QStringLiteral("General"),
+                                 s.zeilen[markiert.first()].zelle[S::Ordnung]};
     Entfernen(s, [&](int i) { return !bleiben.contains(s.zeilen[i].zelle[S::Ordnung]); });
 }
 
@@ -298,13 +305,14 @@ QString pop5Text(const TabellenSeite& s, const QVector<int>& markiert) {
     return t;
 }
 
-QString pop6Text(const TabellenSeite& s, const QVector<int>& markiert, const QVector<catalog::TUnitEntry>& liste,
-                 const settings::Optionen& o) {
+QString pop6Text(const TabellenSeite& s, const QVector<int>& markiert,
+                 const QVector<catalog::TUnitEntry>& liste, const settings::Optionen& o) {
     QString t;
     for (int i : markiert) {
         const Tabellenzeile& z = s.zeilen[i];
         const conversion::TUnitRec u = conversion::TEFormelFinden(liste, ZeilenAnzeige(z));
-        t += WertMitEinheit(o, z.zelle[S::Wert], z.zelle[S::Praefix], u.Kuerzel, u.Einheit) + QStringLiteral("\r\n");
+        t += WertMitEinheit(o, z.zelle[S::Wert], z.zelle[S::Praefix], u.Kuerzel, u.Einheit) +
+             QStringLiteral("\r\n");
     }
     return t;
 }

@@ -61,7 +61,8 @@ void ed_vorsatzChange(TabellenSeite& s, bool& laeuft, const Rechnen& r);
 
 /// The compare unit changed: its factor is looked up, then the table follows
 /// the compare value.
-void vgl_einheitChange(TabellenSeite& s, const QVector<catalog::TUnitEntry>& liste, bool& laeuft, const Rechnen& r);
+void vgl_einheitChange(TabellenSeite& s, const QVector<catalog::TUnitEntry>& liste, bool& laeuft,
+                       const Rechnen& r);
 
 /// The compare value (or its prefix) changed: every row and the value under
 /// the table follow; no best prefix is applied here.
@@ -94,7 +95,7 @@ void delprefixClick(TabellenSeite& s, const QVector<int>& markiert, const Rechne
 /// The clipboard texts of the popup copy commands: one line per selected row,
 /// each ended by CR LF.
 QString pop5Text(const TabellenSeite& s, const QVector<int>& markiert);
-QString pop6Text(const TabellenSeite& s, const QVector<int>& markiert, const QVector<catalog::TUnitEntry>& liste,
-                 const settings::Optionen& o);
+QString pop6Text(const TabellenSeite& s, const QVector<int>& markiert,
+                 const QVector<catalog::TUnitEntry>& liste, const settings::Optionen& o);
 
 }  // namespace quarnelo::ui

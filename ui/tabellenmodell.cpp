@@ -1,10 +1,10 @@
 #include "ui/tabellenmodell.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHeaderView>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 
@@ -17,7 +17,9 @@ int Tabellenmodell::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(zeilen_.size());
 }
 
-int Tabellenmodell::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 5; }
+int Tabellenmodell::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 5;
+}
 
 QVariant Tabellenmodell::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= zeilen_.size()) return {};
@@ -51,7 +53,9 @@ QByteArray Tabellenmodell::Herkunft() const {
            QByteArray::number(reinterpret_cast<quintptr>(this));
 }
 
-QStringList Tabellenmodell::mimeTypes() const { return {kZeilenFormat}; }
+QStringList Tabellenmodell::mimeTypes() const {
+    return {kZeilenFormat};
+}
 
 QMimeData* Tabellenmodell::mimeData(const QModelIndexList&) const {
     // The rows themselves stay where they are; the drop moves the selection.
@@ -64,8 +68,12 @@ bool Tabellenmodell::EigeneZeilen(const QMimeData* daten) const {
     return daten && daten->data(kZeilenFormat) == Herkunft();
 }
 
-Qt::DropActions Tabellenmodell::supportedDropActions() const { return Qt::CopyAction | Qt::MoveAction; }
-Qt::DropActions Tabellenmodell::supportedDragActions() const { return Qt::CopyAction; }
+Qt::DropActions Tabellenmodell::supportedDropActions() const {
+    return Qt::CopyAction | Qt::MoveAction;
+}
+Qt::DropActions Tabellenmodell::supportedDragActions() const {
+    return Qt::CopyAction;
+}
 
 void Tabellenmodell::SpaltenSetzen(const QStringList& titel) {
     titel_ = titel;
@@ -116,7 +124,9 @@ void Einheitentabelle::keyPressEvent(QKeyEvent* e) {
     QTableView::keyPressEvent(e);
 }
 
-void Einheitentabelle::dragEnterEvent(QDragEnterEvent* e) { e->acceptProposedAction(); }
+void Einheitentabelle::dragEnterEvent(QDragEnterEvent* e) {
+    e->acceptProposedAction();
+}
 
 void Einheitentabelle::dragMoveEvent(QDragMoveEvent* e) {
     // Every drag over the table is accepted; only a drop from the table acts.

@@ -15,7 +15,7 @@ namespace quarnelo::ui {
 /// their owner, the model only announces changes.
 class Tabellenmodell : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     Tabellenmodell(QVector<Tabellenzeile>& zeilen, QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -39,7 +39,7 @@ public:
     void Beenden();
     void WerteGeaendert();
 
-private:
+  private:
     QByteArray Herkunft() const;
 
     QVector<Tabellenzeile>& zeilen_;
@@ -51,14 +51,14 @@ private:
 /// table, Ctrl+A and Delete, and a popup that opens only over a selection.
 class Einheitentabelle : public QTableView {
     Q_OBJECT
-public:
+  public:
     explicit Einheitentabelle(QWidget* parent);
 
-    std::function<void(int ziel)> listDragDrop;   // ziel -1: below the last row
-    std::function<void()> Loeschen;               // the Delete key
+    std::function<void(int ziel)> listDragDrop;  // ziel -1: below the last row
+    std::function<void()> Loeschen;              // the Delete key
     std::function<void(const QPoint& global)> PopupMenu1Popup;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;

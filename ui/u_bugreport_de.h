@@ -7,7 +7,7 @@ namespace quarnelo::ui {
 
 class Tbugreport_de : public Berichtfenster {
     Q_OBJECT
-public:
+  public:
     explicit Tbugreport_de(Programm& programm);
 };
 

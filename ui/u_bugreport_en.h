@@ -7,7 +7,7 @@ namespace quarnelo::ui {
 
 class Tbugreport_en : public Berichtfenster {
     Q_OBJECT
-public:
+  public:
     explicit Tbugreport_en(Programm& programm);
 };
 

@@ -8,7 +8,7 @@ namespace quarnelo::ui {
 
 class Thilfe : public Hilfefenster {
     Q_OBJECT
-public:
+  public:
     explicit Thilfe(Programm& programm);
 
     QPushButton* btide1;  // "<< zurück"

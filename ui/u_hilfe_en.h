@@ -8,7 +8,7 @@ namespace quarnelo::ui {
 
 class Thilfe_en : public Hilfefenster {
     Q_OBJECT
-public:
+  public:
     explicit Thilfe_en(Programm& programm);
 
     QPushButton* btien1;  // "<< back"

@@ -78,7 +78,8 @@ Toptionen::Toptionen(Programm& programm) : QWidget(nullptr), programm_(programm)
     }
     Sprache();
     setFixedSize(groesse);
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
 }
 
 void Toptionen::Aufbauen() {
@@ -224,7 +225,8 @@ void Toptionen::Verbinden() {
     box(cb_exponent, &settings::Optionen::cb_exponent, &Toptionen::cb_exponentChange);
 
     const auto feld = [this](QLineEdit* e, QString settings::Optionen::*f) {
-        connect(e, &QLineEdit::textChanged, this, [this, f](const QString& text) { programm_.optionen.*f = text; });
+        connect(e, &QLineEdit::textChanged, this,
+                [this, f](const QString& text) { programm_.optionen.*f = text; });
     };
     feld(ed_sep, &settings::Optionen::ed_sep);
     feld(ed_sep_pe, &settings::Optionen::ed_sep_pe);
@@ -270,16 +272,18 @@ void Toptionen::Anzeigen() {
     BoxZeigen(cb_fixed, o.cb_fixed);
     BoxZeigen(cb_exponent, o.cb_exponent);
     BoxZeigen(cb_stellen, o.cb_stellen);
-    const std::pair<QLineEdit*, QString> felder[] = {
-        {ed_sep, o.ed_sep}, {ed_sep_pe, o.ed_sep_pe}, {ed_sep_pa, o.ed_sep_pa}, {ed_ersteunit, o.ed_ersteunit}};
+    const std::pair<QLineEdit*, QString> felder[] = {{ed_sep, o.ed_sep},
+                                                     {ed_sep_pe, o.ed_sep_pe},
+                                                     {ed_sep_pa, o.ed_sep_pa},
+                                                     {ed_ersteunit, o.ed_ersteunit}};
     for (const auto& [e, text] : felder) {
         QSignalBlocker still(e);
         e->setText(text);
     }
     const std::pair<QAbstractButton*, bool> knoepfe[] = {
-        {cb_autopref, o.cb_autopref}, {cb_bruch, o.cb_bruch},   {cb_ersteunit, o.cb_ersteunit},
-        {rb_general, o.rb_general},   {rb_fixed, o.rb_fixed},   {rb_exponent, o.rb_exponent},
-        {rb_abk, o.rb_abk},           {rb_einh, o.rb_einh},     {rb_dsys, o.rb_dsys},
+        {cb_autopref, o.cb_autopref}, {cb_bruch, o.cb_bruch},  {cb_ersteunit, o.cb_ersteunit},
+        {rb_general, o.rb_general},   {rb_fixed, o.rb_fixed},  {rb_exponent, o.rb_exponent},
+        {rb_abk, o.rb_abk},           {rb_einh, o.rb_einh},    {rb_dsys, o.rb_dsys},
         {rb_dcomma, o.rb_dcomma},     {rb_dpunkt, o.rb_dpunkt}};
     // The groups let go for a moment, so that the radios show the record as it
     // is, even a group without any radio on.
@@ -291,7 +295,9 @@ void Toptionen::Anzeigen() {
     for (QButtonGroup* g : {formate_, bezeichnungen_, trenner_}) g->setExclusive(true);
 }
 
-void Toptionen::Sprache() { TexteSetzen(programm_.deutsch()); }
+void Toptionen::Sprache() {
+    TexteSetzen(programm_.deutsch());
+}
 
 void Toptionen::TexteSetzen(bool de) {
     const auto T = [de](const char* deutsch, const char* englisch) {
@@ -306,7 +312,8 @@ void Toptionen::TexteSetzen(bool de) {
     Label12->setText(T("Stellen vor Komma:", "Digits before Point:"));
     Label14->setText(T("Exponent-Stellen:", "Exponent-Places:"));
     Label2->setText(T("Jeweils verwendete Nachkommastellen:", "Each with this Number of Decimal Places:"));
-    cb_autopref->setText(T("Automatisch Präfixe setzen (1000 m -> 1 km)", "Set Prefixes automatically (1000 m -> 1 km)"));
+    cb_autopref->setText(
+        T("Automatisch Präfixe setzen (1000 m -> 1 km)", "Set Prefixes automatically (1000 m -> 1 km)"));
     cb_bruch->setText(T("Bruchschreibweise anwenden (0,3333.. -> 1/3)", "Use Fractions (0.3333.. -> 1/3)"));
     gb2->setTitle(T("Formatierung der Einheitenbezeichnungen", "Format of the Units"));
     Label1->setText(T("Zeichen zwischen Wert und Einheit:", "Character between Value and Unit:"));
@@ -320,17 +327,30 @@ void Toptionen::TexteSetzen(bool de) {
     rb_dpunkt->setText(T("Punkt (1.0)", "Point (1.0)"));
     rb_dsys->setText(QStringLiteral("System"));
     Label9->setText(T("Hilfe erhalten Sie auf:", "For help you can go to:"));
-    laspenden->setText(Seite(de) + (de ? QStringLiteral("/quarnelo-hilfe") : QStringLiteral("/quarnelo-help")));
+    laspenden->setText(Seite(de) +
+                       (de ? QStringLiteral("/quarnelo-hilfe") : QStringLiteral("/quarnelo-help")));
 }
 
 // --- handlers ---------------------------------------------------------------
 
-void Toptionen::cb_stellenChange() { EinheitenWechsel(); }
-void Toptionen::cb_generalChange() { EinheitenWechsel(); }
-void Toptionen::cb_fixedChange() { EinheitenWechsel(); }
-void Toptionen::cb_exponentChange() { EinheitenWechsel(); }
-void Toptionen::rb_generalClick() { EinheitenWechsel(); }
-void Toptionen::rb_fixedClick() { EinheitenWechsel(); }
+void Toptionen::cb_stellenChange() {
+    EinheitenWechsel();
+}
+void Toptionen::cb_generalChange() {
+    EinheitenWechsel();
+}
+void Toptionen::cb_fixedChange() {
+    EinheitenWechsel();
+}
+void Toptionen::cb_exponentChange() {
+    EinheitenWechsel();
+}
+void Toptionen::rb_generalClick() {
+    EinheitenWechsel();
+}
+void Toptionen::rb_fixedClick() {
+    EinheitenWechsel();
+}
 
 void Toptionen::rb_dsysClick() {
     programm_.optionen.Dezimaltrenner = programm_.optionen.SystemDezimaltrenner;
@@ -347,7 +367,9 @@ void Toptionen::rb_dpunktClick() {
     VorschauRealisieren();
 }
 
-void Toptionen::OKClick() { hide(); }
+void Toptionen::OKClick() {
+    hide();
+}
 
 void Toptionen::laspendenClick() {
     programm_.Oeffnen(AdresseMitBeschreibung(laspenden->text(), Ort::Spende, false));
@@ -368,17 +390,17 @@ void Toptionen::keyPressEvent(QKeyEvent* e) {
     // Keys the controls leave alone: Enter presses the default button OK,
     // Escape hides the window.
     switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (OK->isEnabled()) OK->click();
-        e->accept();
-        return;
-    case Qt::Key_Escape:
-        hide();
-        e->accept();
-        return;
-    default:
-        QWidget::keyPressEvent(e);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (OK->isEnabled()) OK->click();
+            e->accept();
+            return;
+        case Qt::Key_Escape:
+            hide();
+            e->accept();
+            return;
+        default:
+            QWidget::keyPressEvent(e);
     }
 }
 

@@ -20,7 +20,7 @@ struct Programm;
 
 class Toptionen : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Toptionen(Programm& programm);
 
     /// Sets every text of the window in the current language.
@@ -52,7 +52,7 @@ public:
     QLabel *Label9, *laspenden;
     QPushButton* OK;
 
-public slots:
+  public slots:
     void cb_stellenChange();
     void cb_generalChange();
     void cb_fixedChange();
@@ -65,11 +65,11 @@ public slots:
     void OKClick();
     void laspendenClick();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
-private:
+  private:
     void Aufbauen();
     void Verbinden();
     void FormCreate();

@@ -30,8 +30,8 @@
 #include <QVBoxLayout>
 
 #include "textfiles/benutzereinheiten.h"
-#include "ui/benannt.h"
 #include "ui/ansicht.h"
+#include "ui/benannt.h"
 #include "ui/programm.h"
 #include "ui/rahmen.h"
 #include "ui/tabellenmodell.h"
@@ -40,9 +40,9 @@
 #include "ui/u_hilfe.h"
 #include "ui/u_hilfe_en.h"
 #include "ui/u_optionen.h"
+#include "ui/u_prog_intern.h"
 #include "ui/u_start.h"
 #include "ui/u_userunits.h"
-#include "ui/u_prog_intern.h"
 
 namespace quarnelo::ui {
 
@@ -91,7 +91,8 @@ QIcon KopierSymbol(bool mitEinheit) {
     f.setBold(true);
     p.setFont(f);
     p.setPen(mitEinheit ? QColor(22, 96, 60) : QColor(28, 62, 140));
-    p.drawText(QRectF(2.5, 4.5, 11, 14), Qt::AlignCenter, mitEinheit ? QStringLiteral("1m") : QStringLiteral("12"));
+    p.drawText(QRectF(2.5, 4.5, 11, 14), Qt::AlignCenter,
+               mitEinheit ? QStringLiteral("1m") : QStringLiteral("12"));
     return QIcon(bild);
 }
 
@@ -380,23 +381,26 @@ void Tprog::MenuesAufbauen() {
     // The menus open the pages of the help windows; the maker's web pages
     // follow after a separator.
     Funktionen2 = Benannt(Hilfe1->addAction(QStringLiteral("Einführung")), "Funktionen2");
-    FehleroderVerbesserungmelden1 = Benannt(Hilfe1->addAction(QStringLiteral("Fehler oder Verbesserung melden..")),
-                                            "FehleroderVerbesserungmelden1");
+    FehleroderVerbesserungmelden1 =
+        Benannt(Hilfe1->addAction(QStringLiteral("Fehler oder Verbesserung melden..")),
+                "FehleroderVerbesserungmelden1");
     Empfehlungen1 = Benannt(Hilfe1->addAction(QStringLiteral("Empfehlungen")), "Empfehlungen1");
     Software1 = Benannt(Hilfe1->addAction(QStringLiteral("Software")), "Software1");
     WiesoSpenden1 = Benannt(Hilfe1->addAction(QStringLiteral("Wieso Spenden?")), "WiesoSpenden1");
     Lizenz1 = Benannt(Hilfe1->addAction(QStringLiteral("Lizenz")), "Lizenz1");
     Introduction1 = Benannt(Information1->addAction(QStringLiteral("Introduction")), "Introduction1");
-    ReportBugorImprovement1 =
-        Benannt(Information1->addAction(QStringLiteral("Report Bug or Improvement..")), "ReportBugorImprovement1");
+    ReportBugorImprovement1 = Benannt(Information1->addAction(QStringLiteral("Report Bug or Improvement..")),
+                                      "ReportBugorImprovement1");
     Regards1 = Benannt(Information1->addAction(QStringLiteral("Regards")), "Regards1");
     Software2 = Benannt(Information1->addAction(QStringLiteral("Software")), "Software2");
     WhyDonate1 = Benannt(Information1->addAction(QStringLiteral("Why Donate?")), "WhyDonate1");
     Licence1 = Benannt(Information1->addAction(QStringLiteral("Licence")), "Licence1");
-    KurzbeschreibungallerProgramme1 = Benannt(m_soft_de->addAction(QStringLiteral("Kurzbeschreibung aller Programme")),
-                                              "KurzbeschreibungallerProgramme1");
-    BriefDescriptionoftheSoftware1 = Benannt(
-        m_soft_en->addAction(QStringLiteral("Brief Description of the Software")), "BriefDescriptionoftheSoftware1");
+    KurzbeschreibungallerProgramme1 =
+        Benannt(m_soft_de->addAction(QStringLiteral("Kurzbeschreibung aller Programme")),
+                "KurzbeschreibungallerProgramme1");
+    BriefDescriptionoftheSoftware1 =
+        Benannt(m_soft_en->addAction(QStringLiteral("Brief Description of the Software")),
+                "BriefDescriptionoftheSoftware1");
 
     struct Link {
         const char* pfad;
@@ -506,22 +510,18 @@ void Tprog::Verbinden() {
     connect(m_konfig_autosave_nie, &QAction::triggered, this, &Tprog::m_konfig_autosave_nieClick);
     connect(m_konfig_autosave_alles, &QAction::triggered, this, &Tprog::m_konfig_autosave_allesClick);
     // Each help item shows its page of the German or the English help window.
-    const std::pair<QAction*, int> deSeiten[] = {{Funktionen2, Thilfe::pc_hilfe},
-                                                 {Empfehlungen1, Thilfe::pc_empf},
-                                                 {Software1, Thilfe::pc_software},
-                                                 {WiesoSpenden1, Thilfe::pc_spenden},
-                                                 {Lizenz1, Thilfe::pc_lizenz},
-                                                 {KurzbeschreibungallerProgramme1, Thilfe::pc_software}};
+    const std::pair<QAction*, int> deSeiten[] = {
+        {Funktionen2, Thilfe::pc_hilfe},  {Empfehlungen1, Thilfe::pc_empf},
+        {Software1, Thilfe::pc_software}, {WiesoSpenden1, Thilfe::pc_spenden},
+        {Lizenz1, Thilfe::pc_lizenz},     {KurzbeschreibungallerProgramme1, Thilfe::pc_software}};
     for (auto [a, seite] : deSeiten)
         connect(a, &QAction::triggered, this, [this, seite] {
             if (programm_.hilfe) programm_.hilfe->SeiteZeigen(seite);
         });
-    const std::pair<QAction*, int> enSeiten[] = {{Introduction1, Thilfe::pc_hilfe},
-                                                 {Regards1, Thilfe::pc_empf},
-                                                 {Software2, Thilfe::pc_software},
-                                                 {WhyDonate1, Thilfe::pc_spenden},
-                                                 {Licence1, Thilfe::pc_lizenz},
-                                                 {BriefDescriptionoftheSoftware1, Thilfe::pc_software}};
+    const std::pair<QAction*, int> enSeiten[] = {
+        {Introduction1, Thilfe::pc_hilfe}, {Regards1, Thilfe::pc_empf},
+        {Software2, Thilfe::pc_software},  {WhyDonate1, Thilfe::pc_spenden},
+        {Licence1, Thilfe::pc_lizenz},     {BriefDescriptionoftheSoftware1, Thilfe::pc_software}};
     for (auto [a, seite] : enSeiten)
         connect(a, &QAction::triggered, this, [this, seite] {
             if (programm_.hilfe_en) programm_.hilfe_en->SeiteZeigen(seite);
@@ -588,8 +588,8 @@ void Tprog::m_bugreportClick() {
 }
 
 void Tprog::m_konfig_saveClick() {
-    const QString filter =
-        programm_.deutsch() ? QStringLiteral("Quarnelo Konfiguration (*.qcf)") : QStringLiteral("Quarnelo Configuration (*.qcf)");
+    const QString filter = programm_.deutsch() ? QStringLiteral("Quarnelo Konfiguration (*.qcf)")
+                                               : QStringLiteral("Quarnelo Configuration (*.qcf)");
     QFileDialog d(this, QString(), QString(), filter);
     d.setObjectName(QStringLiteral("sd_konfig"));
     d.setAcceptMode(QFileDialog::AcceptSave);
@@ -601,8 +601,8 @@ void Tprog::m_konfig_saveClick() {
 }
 
 void Tprog::m_konfig_openClick() {
-    const QString filter =
-        programm_.deutsch() ? QStringLiteral("Quarnelo Konfiguration (*.qcf)") : QStringLiteral("Quarnelo Configuration (*.qcf)");
+    const QString filter = programm_.deutsch() ? QStringLiteral("Quarnelo Konfiguration (*.qcf)")
+                                               : QStringLiteral("Quarnelo Configuration (*.qcf)");
     QFileDialog d(this, QString(), QString(), filter);
     d.setObjectName(QStringLiteral("od_konfig"));
     d.setAcceptMode(QFileDialog::AcceptOpen);
@@ -615,7 +615,9 @@ void Tprog::m_konfig_openClick() {
     if (programm_.konfigurationLaden) Geschuetzt([&] { programm_.konfigurationLaden(datei, false); });
 }
 
-void Tprog::m_konfig_alsstartClick() { KonfigurationSchreiben(Startkonfiguration()); }
+void Tprog::m_konfig_alsstartClick() {
+    KonfigurationSchreiben(Startkonfiguration());
+}
 
 bool Tprog::KonfigurationSchreiben(const QString& datei) {
     if (!programm_.konfigurationSpeichern) return true;
@@ -642,7 +644,9 @@ void Tprog::Timer1Timer() {
     laspenden->setText(HinweisText(HinweisZaehler, programm_.deutsch()));
 }
 
-void Tprog::laspendenClick() { programm_.Oeffnen(AdresseMitBeschreibung(laspenden->text(), Ort::Spende, false)); }
+void Tprog::laspendenClick() {
+    programm_.Oeffnen(AdresseMitBeschreibung(laspenden->text(), Ort::Spende, false));
+}
 
 void Tprog::BrowseToMenuCaption(const QString& beschriftung) {
     programm_.Oeffnen(AdresseMitBeschreibung(beschriftung, Ort::Menue, true));

@@ -32,7 +32,7 @@ class Rahmen;
 
 class Tprog : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     /// The clipboard format of the 8-bit copy beside the Unicode text.
     static constexpr const char* kAnsiFormat = "text/plain;charset=windows-1252";
 
@@ -47,7 +47,8 @@ public:
     QAction *m_einstopt, *m_konfig_save, *m_konfig_open, *m_konfig_alsstart;
     QAction *m_konfig_autosave_nie, *m_konfig_autosave_alles, *Deutsch1, *Englisch1;
     QAction *KurzbeschreibungallerProgramme1, *BriefDescriptionoftheSoftware1;
-    QAction *Funktionen2, *FehleroderVerbesserungmelden1, *Empfehlungen1, *Software1, *WiesoSpenden1, *Lizenz1;
+    QAction *Funktionen2, *FehleroderVerbesserungmelden1, *Empfehlungen1, *Software1, *WiesoSpenden1,
+        *Lizenz1;
     QAction *Introduction1, *ReportBugorImprovement1, *Regards1, *Software2, *WhyDonate1, *Licence1;
 
     // Top strip.
@@ -105,7 +106,7 @@ public:
     /// The rows of the table that are selected, in table order.
     QVector<int> Markiert() const;
 
-public slots:
+  public slots:
     void cb_kategorieChange();
     void ed_filterChange();
     void ComboFuellen(QComboBox* box, const QString& filter);
@@ -163,13 +164,13 @@ public slots:
     void m_konfig_autosave_nieClick();
     void m_konfig_autosave_allesClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
-private:
+  private:
     struct Zeilen;
     struct Sink;
     struct FensterMelder;

@@ -90,19 +90,22 @@ void Tprog::cb_kategorieChange() {
             }
             if (!seite.zeilen.isEmpty()) {
                 list->selectionModel()->clearSelection();
-                list->selectionModel()->setCurrentIndex(modell_->index(0, 0), QItemSelectionModel::ClearAndSelect |
-                                                                                   QItemSelectionModel::Rows);
+                list->selectionModel()->setCurrentIndex(
+                    modell_->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             }
             if (seiten->currentWidget() != t_tab) seiten->setCurrentWidget(t_tab);
             Panel8->setVisible(form.mitVergleichseinheit);
-            gb2->TitelSetzen(programm_.deutsch()
-                              ? QStringLiteral("Klicken Sie auf einen Wert in der Tabelle und ändern Sie ihn in der Box unter der Tabelle.")
-                              : QStringLiteral("Click on an Item in the Table to modify it under the Table."));
+            gb2->TitelSetzen(
+                programm_.deutsch()
+                    ? QStringLiteral("Klicken Sie auf einen Wert in der Tabelle und ändern Sie ihn in der "
+                                     "Box unter der Tabelle.")
+                    : QStringLiteral("Click on an Item in the Table to modify it under the Table."));
         }
         if (form.vergleich) {
             katalog.KategorieLaden(key, catalog::Katalog::Liste, programm_.spr);
             QComboBox* boxen[] = {te_einheit1, te_einheit2, te_einheit3};
-            const int vorgaben[] = {katalog.VorgabeEinheit1, katalog.VorgabeEinheit2, katalog.VorgabeEinheit3};
+            const int vorgaben[] = {katalog.VorgabeEinheit1, katalog.VorgabeEinheit2,
+                                    katalog.VorgabeEinheit3};
             for (QComboBox* b : boxen) ComboFuellen(b, QString());
             for (int i = 0; i < 3; ++i) {
                 QSignalBlocker still(boxen[i]);
@@ -117,9 +120,12 @@ void Tprog::cb_kategorieChange() {
             te_wert1->setText(key == QLatin1String("shoesize") ? QStringLiteral("28") : QStringLiteral("1"));
             if (seiten->currentWidget() != t_einzel) seiten->setCurrentWidget(t_einzel);
             Panel5->setVisible(!form.zweiZeilen);
-            gb2->TitelSetzen(programm_.deutsch()
-                              ? QStringLiteral("Wählen Sie Werte und Einheiten. Sie können Buchstaben in die Einheiten-Box eingeben.")
-                              : QStringLiteral("Choose your Values and Units. You can type some Characters into the Unit Box."));
+            gb2->TitelSetzen(
+                programm_.deutsch()
+                    ? QStringLiteral("Wählen Sie Werte und Einheiten. Sie können Buchstaben in die "
+                                     "Einheiten-Box eingeben.")
+                    : QStringLiteral(
+                          "Choose your Values and Units. You can type some Characters into the Unit Box."));
         }
     });
 }
@@ -139,12 +145,19 @@ void Tprog::TeEinheitChange(int zeile) {
 }
 
 void Tprog::TeUmrechnen(int zeile) {
-    Geschuetzt([&] { conversion::TEUmrechnen(*zeilen_, zeile, AktualisierungLaeuft, rechnen().o, melder_.get()); });
+    Geschuetzt(
+        [&] { conversion::TEUmrechnen(*zeilen_, zeile, AktualisierungLaeuft, rechnen().o, melder_.get()); });
 }
 
-void Tprog::te_einheit1Change() { TeEinheitChange(1); }
-void Tprog::te_einheit2Change() { TeEinheitChange(2); }
-void Tprog::te_einheit3Change() { TeEinheitChange(3); }
+void Tprog::te_einheit1Change() {
+    TeEinheitChange(1);
+}
+void Tprog::te_einheit2Change() {
+    TeEinheitChange(2);
+}
+void Tprog::te_einheit3Change() {
+    TeEinheitChange(3);
+}
 
 void Tprog::te_wert1Change() {
     if (!AktualisierungLaeuft) TeUmrechnen(1);
@@ -173,7 +186,9 @@ void Tprog::te_einheit1KeyUp(QComboBox* box) {
     }
 }
 
-void Tprog::te_einheit1Enter(QComboBox* box) { ComboFuellen(box, QString()); }
+void Tprog::te_einheit1Enter(QComboBox* box) {
+    ComboFuellen(box, QString());
+}
 
 QString Tprog::Kopieren(const QString& text) {
     // Unicode text, and the same text in the 8-bit code page for programs that
@@ -193,8 +208,9 @@ void Tprog::te_copyallein1Click(int zeile) {
 void Tprog::te_copyeinheit1Click(int zeile) {
     const conversion::TUnitRec u =
         conversion::TEFormelFinden(katalog.Einheitenliste, zeilen_->EinheitBox(zeile)->currentText());
-    const QString t = Kopieren(WertMitEinheit(programm_.optionen, zeilen_->WertBox(zeile)->text(),
-                                              zeilen_->VorsatzBox(zeile)->currentText(), u.Kuerzel, u.Einheit));
+    const QString t =
+        Kopieren(WertMitEinheit(programm_.optionen, zeilen_->WertBox(zeile)->text(),
+                                zeilen_->VorsatzBox(zeile)->currentText(), u.Kuerzel, u.Einheit));
     if (cb_insmemo->isChecked() && !t.isEmpty()) memo_einzel->appendPlainText(t);
 }
 
@@ -247,9 +263,7 @@ void Tprog::ZeilenNeu(const std::function<void()>& aenderung) {
 }
 
 void Tprog::listSelectItem(int zeile) {
-    SeiteBearbeiten([&] {
-        ui::listSelectItem(seite, zeile, AktualisierungLaeuft, rechnen());
-    });
+    SeiteBearbeiten([&] { ui::listSelectItem(seite, zeile, AktualisierungLaeuft, rechnen()); });
 }
 
 void Tprog::ed_listChange() {
@@ -263,30 +277,28 @@ void Tprog::ed_listChange() {
 
 void Tprog::ed_vorsatzChange() {
     if (AktualisierungLaeuft) return;
-    SeiteBearbeiten([&] {
-        ui::ed_vorsatzChange(seite, AktualisierungLaeuft, rechnen());
-    });
+    SeiteBearbeiten([&] { ui::ed_vorsatzChange(seite, AktualisierungLaeuft, rechnen()); });
 }
 
 void Tprog::vgl_einheitChange() {
     if (AktualisierungLaeuft) {
         // Only the factor follows while code fills the box.
-        const conversion::TUnitRec u = conversion::TEFormelFinden(katalog.Einheitenliste, vgl_einheit->currentText());
+        const conversion::TUnitRec u =
+            conversion::TEFormelFinden(katalog.Einheitenliste, vgl_einheit->currentText());
         if (!u.Faktor.isEmpty()) seite.vgl_f = u.Faktor;
         return;
     }
-    SeiteBearbeiten([&] {
-        ui::vgl_einheitChange(seite, katalog.Einheitenliste, AktualisierungLaeuft, rechnen());
-    });
+    SeiteBearbeiten(
+        [&] { ui::vgl_einheitChange(seite, katalog.Einheitenliste, AktualisierungLaeuft, rechnen()); });
 }
 
-void Tprog::vgl_vorsatzChange() { vgl_wertChange(); }
+void Tprog::vgl_vorsatzChange() {
+    vgl_wertChange();
+}
 
 void Tprog::vgl_wertChange() {
     if (AktualisierungLaeuft) return;
-    SeiteBearbeiten([&] {
-        ui::vgl_wertChange(seite, AktualisierungLaeuft, rechnen());
-    });
+    SeiteBearbeiten([&] { ui::vgl_wertChange(seite, AktualisierungLaeuft, rechnen()); });
 }
 
 void Tprog::listColumnClick(int spalte) {
@@ -327,11 +339,17 @@ void Tprog::pop3Click() {
     ZeilenNeu([&] { ui::pop3Click(seite, m); });
 }
 
-void Tprog::pop4Click() { cb_kategorieChange(); }
+void Tprog::pop4Click() {
+    cb_kategorieChange();
+}
 
-void Tprog::pop5Click() { Kopieren(pop5Text(seite, Markiert())); }
+void Tprog::pop5Click() {
+    Kopieren(pop5Text(seite, Markiert()));
+}
 
-void Tprog::pop6Click() { Kopieren(pop6Text(seite, Markiert(), katalog.Einheitenliste, programm_.optionen)); }
+void Tprog::pop6Click() {
+    Kopieren(pop6Text(seite, Markiert(), katalog.Einheitenliste, programm_.optionen));
+}
 
 void Tprog::pop7Click() {
     const QVector<int> m = Markiert();
@@ -360,18 +378,24 @@ void Tprog::delprefixClick() {
     });
 }
 
-void Tprog::tab_copyalleinClick() { Kopieren(ed_list->text()); }
+void Tprog::tab_copyalleinClick() {
+    Kopieren(ed_list->text());
+}
 
 void Tprog::tab_copyeinheitClick() {
     Kopieren(WertMitEinheit(programm_.optionen, ed_list->text(), ed_vorsatz->currentText(), seite.aktuell_abk,
                             seite.aktuell_einh));
 }
 
-void Tprog::vgl_copyalleinClick() { Kopieren(vgl_wert->text()); }
+void Tprog::vgl_copyalleinClick() {
+    Kopieren(vgl_wert->text());
+}
 
 void Tprog::vgl_copyeinheitClick() {
-    const conversion::TUnitRec u = conversion::TEFormelFinden(katalog.Einheitenliste, vgl_einheit->currentText());
-    Kopieren(WertMitEinheit(programm_.optionen, vgl_wert->text(), vgl_vorsatz->currentText(), u.Kuerzel, u.Einheit));
+    const conversion::TUnitRec u =
+        conversion::TEFormelFinden(katalog.Einheitenliste, vgl_einheit->currentText());
+    Kopieren(WertMitEinheit(programm_.optionen, vgl_wert->text(), vgl_vorsatz->currentText(), u.Kuerzel,
+                            u.Einheit));
 }
 
 }  // namespace quarnelo::ui

@@ -16,8 +16,12 @@ struct Tprog::Zeilen : conversion::VergleichsZeilen {
     Tprog& w;
     explicit Zeilen(Tprog& fenster) : w(fenster) {}
     QLineEdit* WertBox(int z) const { return z == 1 ? w.te_wert1 : z == 2 ? w.te_wert2 : w.te_wert3; }
-    QComboBox* VorsatzBox(int z) const { return z == 1 ? w.te_vorsatz1 : z == 2 ? w.te_vorsatz2 : w.te_vorsatz3; }
-    QComboBox* EinheitBox(int z) const { return z == 1 ? w.te_einheit1 : z == 2 ? w.te_einheit2 : w.te_einheit3; }
+    QComboBox* VorsatzBox(int z) const {
+        return z == 1 ? w.te_vorsatz1 : z == 2 ? w.te_vorsatz2 : w.te_vorsatz3;
+    }
+    QComboBox* EinheitBox(int z) const {
+        return z == 1 ? w.te_einheit1 : z == 2 ? w.te_einheit2 : w.te_einheit3;
+    }
     QString& FaktorText(int z) const { return z == 1 ? w.te_f1 : z == 2 ? w.te_f2 : w.te_f3; }
 
     QString Wert(int z) const override { return WertBox(z)->text(); }

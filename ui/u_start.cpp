@@ -87,7 +87,8 @@ QPixmap StartBild(bool deutsch) {
     klein.setPixelSize(11);
     p.setFont(klein);
     p.setPen(QColor(170, 190, 210));
-    p.drawText(QRectF(24, 196, kBreite - 48, 24), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Veltrana"));
+    p.drawText(QRectF(24, 196, kBreite - 48, 24), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("Veltrana"));
     p.drawText(QRectF(24, 196, kBreite - 48, 24), Qt::AlignLeft | Qt::AlignVCenter,
                deutsch ? QStringLiteral("Wird gestartet …") : QStringLiteral("Starting …"));
     return bild;

@@ -13,7 +13,7 @@ struct Programm;
 
 class Tstart : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Tstart(Programm& programm);
 
     QLabel* Image1;  // German picture
@@ -28,11 +28,11 @@ public:
     void Timer1Timer();
     void Image1Click();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
-private:
+  private:
     Programm& programm_;
 };
 

@@ -15,8 +15,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTreeWidget>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <algorithm>
 #include <exception>
 
@@ -38,7 +38,9 @@ namespace {
 // Characters a file name cannot hold; a category name becomes a file name.
 const QString kVerboten = QStringLiteral("\"*/:<>?\\|");
 
-bool Verboten(QChar c) { return kVerboten.contains(c); }
+bool Verboten(QChar c) {
+    return kVerboten.contains(c);
+}
 
 }  // namespace
 
@@ -47,7 +49,7 @@ bool Verboten(QChar c) { return kVerboten.contains(c); }
 // the change inserted is stripped, so the display names of the built-in
 // categories, some of which hold "/", stay whole when chosen or edited.
 class Namenspruefer : public QValidator {
-public:
+  public:
     Namenspruefer(QComboBox* box, QObject* parent) : QValidator(parent), box_(box) {}
     QString vorher;  // the text before the change under test
 
@@ -73,7 +75,7 @@ public:
         return Acceptable;
     }
 
-private:
+  private:
     QComboBox* box_;
 };
 
@@ -83,7 +85,8 @@ Tuserunits::Tuserunits(Programm& programm)
     Aufbauen();
     FormCreate();
     resize(std::max(sizeHint().width(), 600), std::max(sizeHint().height(), 600));
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
 }
 
 void Tuserunits::Aufbauen() {
@@ -194,7 +197,8 @@ void Tuserunits::Aufbauen() {
 
     rb_fakt->setChecked(true);
 
-    connect(cb_kategorie->lineEdit(), &QLineEdit::textChanged, this, [this](const QString& t) { pruefer_->vorher = t; });
+    connect(cb_kategorie->lineEdit(), &QLineEdit::textChanged, this,
+            [this](const QString& t) { pruefer_->vorher = t; });
     connect(cb_kategorie, &QComboBox::editTextChanged, this, &Tuserunits::KategorieTextGeaendert);
     connect(Add, &QPushButton::clicked, this, &Tuserunits::AddClick);
     connect(Speichern, &QPushButton::clicked, this, &Tuserunits::SpeichernClick);
@@ -209,7 +213,8 @@ void Tuserunits::Aufbauen() {
                 if (s.isEmpty()) return;
                 // The row the user clicked last; for a range the row at its end.
                 const QModelIndex aktuell = list->currentIndex();
-                const int zeile = aktuell.isValid() && s.contains(aktuell) ? aktuell.row() : s.last().bottom();
+                const int zeile =
+                    aktuell.isValid() && s.contains(aktuell) ? aktuell.row() : s.last().bottom();
                 listSelectItem(list->topLevelItem(zeile));
             });
     // Enter in a field of the new unit adds it.
@@ -247,15 +252,17 @@ void Tuserunits::Sprache() {
     }
 
     setWindowTitle(T("Benutzerdefinierte Einheiten", "User-Defined Units"));
-    gb1->TitelSetzen(T("Wählen Sie eine bestehende Kategorie oder geben Sie den Namen für eine neue Kategorie ein:",
-                       "Choose an existing Category or type in a Name for a new Category:"));
+    gb1->TitelSetzen(
+        T("Wählen Sie eine bestehende Kategorie oder geben Sie den Namen für eine neue Kategorie ein:",
+          "Choose an existing Category or type in a Name for a new Category:"));
     Label6->setText(T("Kategorie:", "Category:"));
-    gb2->TitelSetzen(T("Einheiten einer neuen Kategorie oder benutzerdefinierte Einheiten einer bestehenden Kategorie:",
-                       "Units of a new Category or user-defined Units of an existing Category:"));
+    gb2->TitelSetzen(
+        T("Einheiten einer neuen Kategorie oder benutzerdefinierte Einheiten einer bestehenden Kategorie:",
+          "Units of a new Category or user-defined Units of an existing Category:"));
     list->setHeaderLabels(de ? QStringList{QStringLiteral("Einheit"), QStringLiteral("Abkürzung"),
                                            QStringLiteral("Ordnung"), QStringLiteral("Faktor/Term")}
-                             : QStringList{QStringLiteral("Unit"), QStringLiteral("Shortcut"), QStringLiteral("System"),
-                                           QStringLiteral("Factor/Term")});
+                             : QStringList{QStringLiteral("Unit"), QStringLiteral("Shortcut"),
+                                           QStringLiteral("System"), QStringLiteral("Factor/Term")});
     gb3->TitelSetzen(T("Hier können Sie eine neue Einheit anlegen:", "Here you can attach a new Unit:"));
     Label1->setText(T("Name der Einheit:", "Name of Unit:"));
     Label2->setText(T("Abkürzung:", "Shortcut:"));
@@ -284,9 +291,12 @@ void Tuserunits::KategorieTextGeaendert() {
 
 bool Tuserunits::NachfrageSpeichern() {
     if (Gespeichert) return true;
-    const QString frage = programm_.deutsch()
-        ? QStringLiteral("Die Einheiten der gewählten Kategorie wurde nicht gespeichert. Soll sie nun gespeichert werden?")
-        : QStringLiteral("The Units of the Category currently loaded are not saved. Do you want to save these Units?");
+    const QString frage = programm_.deutsch() ? QStringLiteral(
+                                                    "Die Einheiten der gewählten Kategorie wurde nicht "
+                                                    "gespeichert. Soll sie nun gespeichert werden?")
+                                              : QStringLiteral(
+                                                    "The Units of the Category currently loaded are not "
+                                                    "saved. Do you want to save these Units?");
     const bool ja = programm_.meldungen && programm_.meldungen->Frage(frage);
     if (!ja) {
         Gespeichert = true;
@@ -313,7 +323,8 @@ void Tuserunits::cb_kategorieChange() {
         if (!name.isEmpty() && !datei.isEmpty()) {
             const QString tab(QLatin1Char('\t'));
             QList<QTreeWidgetItem*> zeilen;
-            for (const QString& zeile : textfiles::TextZerlegen(textfiles::TextDateiLaden(datei), QStringLiteral("\r\n"))) {
+            for (const QString& zeile :
+                 textfiles::TextZerlegen(textfiles::TextDateiLaden(datei), QStringLiteral("\r\n"))) {
                 const QStringList felder = textfiles::TextZerlegen(zeile, tab);
                 if (felder.size() == 4) zeilen.append(new QTreeWidgetItem(felder));
             }
@@ -343,7 +354,8 @@ void Tuserunits::AddClick() {
                     (de ? QStringLiteral("Sie haben folgenden ungültigen Faktor eingegeben:")
                         : QStringLiteral("You have entered the following incorrect Factor:")) +
                     br + q + faktor + q + br +
-                    (de ? QStringLiteral("Bitte wählen Sie einen anderen Faktor. Hilfe erhalten Sie auf der Seite:")
+                    (de ? QStringLiteral(
+                              "Bitte wählen Sie einen anderen Faktor. Hilfe erhalten Sie auf der Seite:")
                         : QStringLiteral("Please enter a new Factor. Help is available on the page:")) +
                     br + laspenden->text());
             return;
@@ -355,15 +367,17 @@ void Tuserunits::AddClick() {
                 programm_.meldungen->Hinweis(
                     (de ? QStringLiteral("Sie haben folgenden ungültigen Term eingegeben:")
                         : QStringLiteral("You have entered the following incorrect Term:")) +
-                    br + q + ed_term1->text() + q + (de ? QStringLiteral(" und ") : QStringLiteral(" and ")) + q +
-                    ed_term2->text() + q + br +
-                    (de ? QStringLiteral("Bitte wählen Sie einen anderen Term. Hilfe erhalten Sie auf der Seite:")
+                    br + q + ed_term1->text() + q + (de ? QStringLiteral(" und ") : QStringLiteral(" and ")) +
+                    q + ed_term2->text() + q + br +
+                    (de ? QStringLiteral(
+                              "Bitte wählen Sie einen anderen Term. Hilfe erhalten Sie auf der Seite:")
                         : QStringLiteral("Please enter a new Term. Help is available on the page:")) +
                     br + laspenden->text());
             return;
         }
     }
-    list->addTopLevelItem(new QTreeWidgetItem(QStringList{ed_einheit->text(), ed_abk->text(), ed_ordnung->text(), faktor}));
+    list->addTopLevelItem(
+        new QTreeWidgetItem(QStringList{ed_einheit->text(), ed_abk->text(), ed_ordnung->text(), faktor}));
     Gespeichert = false;
 }
 
@@ -421,8 +435,9 @@ void Tuserunits::listColumnClick(int spalte) {
     QList<QTreeWidgetItem*> markiert = list->selectedItems();
     QTreeWidgetItem* aktuell = list->currentItem();
     while (list->topLevelItemCount() > 0) zeilen.append(list->takeTopLevelItem(0));
-    std::stable_sort(zeilen.begin(), zeilen.end(),
-                     [this](const QTreeWidgetItem* a, const QTreeWidgetItem* b) { return listCompare(a, b) < 0; });
+    std::stable_sort(
+        zeilen.begin(), zeilen.end(),
+        [this](const QTreeWidgetItem* a, const QTreeWidgetItem* b) { return listCompare(a, b) < 0; });
     list->addTopLevelItems(zeilen);
     if (aktuell) list->setCurrentItem(aktuell, 0, QItemSelectionModel::NoUpdate);
     for (QTreeWidgetItem* z : markiert) z->setSelected(true);
@@ -445,9 +460,9 @@ void Tuserunits::SpeichernClick() {
     // Without a name there is no file to write (it would be ".txt").
     if (AktuelleKategorie.trimmed().isEmpty()) {
         if (programm_.meldungen)
-            programm_.meldungen->Hinweis(programm_.deutsch()
-                                             ? QStringLiteral("Bitte geben Sie einen Namen für die Kategorie ein.")
-                                             : QStringLiteral("Please type in a Name for the Category."));
+            programm_.meldungen->Hinweis(
+                programm_.deutsch() ? QStringLiteral("Bitte geben Sie einen Namen für die Kategorie ein.")
+                                    : QStringLiteral("Please type in a Name for the Category."));
         return;
     }
     const QString name = AktuelleKategorie;
@@ -459,7 +474,9 @@ void Tuserunits::SpeichernClick() {
     bool neu = false;
     try {
         const QString programmOrdner = textfiles::ProgrammOrdner(programm_.programmOrdner);
-        neu = textfiles::DateiFinden(textfiles::EinheitenOrdner(programmOrdner), name + QStringLiteral(".txt")).isEmpty();
+        neu =
+            textfiles::DateiFinden(textfiles::EinheitenOrdner(programmOrdner), name + QStringLiteral(".txt"))
+                .isEmpty();
         textfiles::BenutzerEinheitenSpeichern(programmOrdner, name, zeilen);
     } catch (const std::exception& e) {
         Melden(QString::fromUtf8(e.what()));
@@ -481,11 +498,17 @@ void Tuserunits::SpeichernClick() {
     Gespeichert = true;
 }
 
-void Tuserunits::AbbrechenClick() { close(); }
+void Tuserunits::AbbrechenClick() {
+    close();
+}
 
-void Tuserunits::laspendenClick() { programm_.Oeffnen(AdresseMitBeschreibung(laspenden->text(), Ort::Spende, false)); }
+void Tuserunits::laspendenClick() {
+    programm_.Oeffnen(AdresseMitBeschreibung(laspenden->text(), Ort::Spende, false));
+}
 
-void Tuserunits::Label7Click() { laspendenClick(); }
+void Tuserunits::Label7Click() {
+    laspendenClick();
+}
 
 void Tuserunits::Melden(const QString& text) {
     if (programm_.meldungen) programm_.meldungen->Fehler(text);

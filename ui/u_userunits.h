@@ -21,7 +21,7 @@ class Namenspruefer;
 
 class Tuserunits : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Tuserunits(Programm& programm);
     void Sprache();
 
@@ -37,8 +37,8 @@ public:
     QLabel *Label7, *laspenden;
 
     // State of the window.
-    bool Gespeichert = true;       // the list holds no unsaved change
-    QString AktuelleKategorie;     // the name the loaded category is saved under
+    bool Gespeichert = true;    // the list holds no unsaved change
+    QString AktuelleKategorie;  // the name the loaded category is saved under
     int SortSpalte = 0;
     int LetzteSortSpalte = 0;
     bool SortAbsteigend = false;
@@ -47,7 +47,7 @@ public:
     /// `b` by the column and direction in force.
     int listCompare(const QTreeWidgetItem* a, const QTreeWidgetItem* b) const;
 
-public slots:
+  public slots:
     void FormCreate();
     void cb_kategorieChange();
     void AddClick();
@@ -59,12 +59,12 @@ public slots:
     void laspendenClick();
     void Label7Click();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
-private:
+  private:
     void Aufbauen();
     /// Runs the change handler when the box text differs from the one loaded.
     void KategorieTextGeaendert();
@@ -80,7 +80,7 @@ private:
 
     Programm& programm_;
     Namenspruefer* pruefer_;
-    QString geladenerText_;     // box text of the last run of cb_kategorieChange
+    QString geladenerText_;      // box text of the last run of cb_kategorieChange
     bool auswahlStill_ = false;  // selection changes made by code
 };
 

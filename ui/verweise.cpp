@@ -18,10 +18,16 @@ QString PfadVorAnfrage(QString a) {
 
 }  // namespace
 
-QString SeiteDe() { return QStringLiteral("www.quarnelo.de"); }
-QString SeiteInt() { return QStringLiteral("www.quarnelo.com"); }
+QString SeiteDe() {
+    return QStringLiteral("www.quarnelo.de");
+}
+QString SeiteInt() {
+    return QStringLiteral("www.quarnelo.com");
+}
 
-QString Referrer(Ort ort) { return QStringLiteral("qn") + QLatin1Char(static_cast<char>(ort)); }
+QString Referrer(Ort ort) {
+    return QStringLiteral("qn") + QLatin1Char(static_cast<char>(ort));
+}
 
 QString AdresseMitBeschreibung(const QString& beschriftung, Ort ort, bool menue) {
     const QString anfrage = QStringLiteral("&rf=") + Referrer(ort);

@@ -11,7 +11,9 @@ namespace quarnelo::ui {
 QString SeiteDe();
 QString SeiteInt();
 /// The host of the site of a language.
-inline QString Seite(bool deutsch) { return deutsch ? SeiteDe() : SeiteInt(); }
+inline QString Seite(bool deutsch) {
+    return deutsch ? SeiteDe() : SeiteInt();
+}
 
 /// Where a link was clicked; the letter ends the referrer code.
 enum class Ort : char {

@@ -13,7 +13,9 @@ Verweislabel::Verweislabel(Programm& programm, Ort ort, QWidget* parent)
     setStyleSheet(QStringLiteral("color: #0645ad; text-decoration: underline;"));
 }
 
-void Verweislabel::Oeffnen() { programm_.Oeffnen(AdresseAusBeschriftung(text(), ort_)); }
+void Verweislabel::Oeffnen() {
+    programm_.Oeffnen(AdresseAusBeschriftung(text(), ort_));
+}
 
 // The press is taken here so that it does not reach a window that moves when
 // its background is pressed.

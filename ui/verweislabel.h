@@ -12,16 +12,16 @@ struct Programm;
 
 class Verweislabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     Verweislabel(Programm& programm, Ort ort, QWidget* parent);
     /// What a click does: opens the address of the caption.
     void Oeffnen();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
-private:
+  private:
     Programm& programm_;
     Ort ort_;
     bool gedrueckt_ = false;  // a click is a press and a release on the label

@@ -10,8 +10,11 @@
 
 namespace quarnelo::catalog {
 
-enum class RowKind : unsigned char { Group, Unit };
-enum class RowLang : unsigned char { Both, De, En };
+enum class RowKind : unsigned char { Group,
+                                     Unit };
+enum class RowLang : unsigned char { Both,
+                                     De,
+                                     En };
 
 struct Row {
     RowKind kind;
@@ -23,9 +26,13 @@ struct Row {
 };
 
 /// Group with a German and an English text.
-constexpr Row Group(const char* de, const char* en) { return {RowKind::Group, RowLang::Both, de, en, "", ""}; }
+constexpr Row Group(const char* de, const char* en) {
+    return {RowKind::Group, RowLang::Both, de, en, "", ""};
+}
 /// Group with the same text in both languages.
-constexpr Row Group(const char* both) { return {RowKind::Group, RowLang::Both, both, both, "", ""}; }
+constexpr Row Group(const char* both) {
+    return {RowKind::Group, RowLang::Both, both, both, "", ""};
+}
 /// Unit with the same name in both lists.
 constexpr Row Both(const char* name, const char* abbr, const char* factor) {
     return {RowKind::Unit, RowLang::Both, name, name, abbr, factor};
@@ -56,9 +63,8 @@ struct BuilderTable {
 
 // Declares the table of one category; the builder file defines it with
 // QUARNELO_BUILDER at its end.
-#define QUARNELO_BUILDER(key, de1, de2, de3, en1, en2, en3, rowsArray)                        \
-    namespace quarnelo::catalog::builders {                                                   \
-    extern const BuilderTable Einheiten_##key;                                                \
-    const BuilderTable Einheiten_##key = {{de1, de2, de3}, {en1, en2, en3}, rowsArray,        \
-                                          sizeof(rowsArray) / sizeof(rowsArray[0])};          \
+#define QUARNELO_BUILDER(key, de1, de2, de3, en1, en2, en3, rowsArray)                                                            \
+    namespace quarnelo::catalog::builders {                                                                                       \
+    extern const BuilderTable Einheiten_##key;                                                                                    \
+    const BuilderTable Einheiten_##key = {{de1, de2, de3}, {en1, en2, en3}, rowsArray, sizeof(rowsArray) / sizeof(rowsArray[0])}; \
     }

@@ -262,7 +262,7 @@ constexpr Row kRows[] = {
     Pair("Læst (Korn)", "Læst (Grain)", "", "0,0009661*144*22"),
     Pair("Kubikrode", "Cubic Rode", "", "3,1385^3"),
 
-    Group("Deutschland", "Germany"),  // state measures before 1872 and the measures of 1868 onwards
+    Group("Deutschland", "Germany"),      // state measures before 1872 and the measures of 1868 onwards
     Both("Glas (Baden)", "", "0,00015"),  // Baden 1810, based on the 0,3 m foot
     Both("Schoppen (Baden)", "", "0,000375"),
     Both("Maß (Baden)", "", "0,0015"),

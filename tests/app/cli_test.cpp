@@ -18,7 +18,8 @@ Lauf Starte(const QStringList& args, const QByteArray& eingabe = {}, const QStri
     p.write(eingabe);
     p.closeWriteChannel();
     p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
 TEST(Cli, EvalPrintsTheFormattedValue) {
@@ -56,10 +57,11 @@ TEST(Cli, ConvertsThroughTheBaseUnit) {
     EXPECT_TRUE(zeilen[0].startsWith(QStringLiteral("68\t\tFahrenheit"))) << zeilen[0].toStdString();
     EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("293,15\t\tKelvin"))) << zeilen[1].toStdString();
 
-    l = Starte({"convert", "--lang", "en", "--separator", ".", "--category", "length", "--auto-prefix", "--", "-5000",
-                "m", "m"});
+    l = Starte({"convert", "--lang", "en", "--separator", ".", "--category", "length", "--auto-prefix", "--",
+                "-5000", "m", "m"});
     ASSERT_EQ(l.code, 0) << l.err.toStdString();
-    EXPECT_TRUE(l.out.startsWith(QStringLiteral("-5\tk Kilo (*1000)\tMetre (m), Metric"))) << l.out.toStdString();
+    EXPECT_TRUE(l.out.startsWith(QStringLiteral("-5\tk Kilo (*1000)\tMetre (m), Metric")))
+        << l.out.toStdString();
 
     l = Starte({"convert", "--lang", "de", "--separator", ",", "--prefix", "k", "--category", "length", "1",
                 "Meter (m), Metrisch", "Meter (m), Metrisch"});
@@ -100,7 +102,8 @@ TEST(Cli, ListsCategoriesUnitsAndTheDump) {
     EXPECT_EQ(l.out.split('\n', Qt::SkipEmptyParts).size(), 26);
     l = Starte({"dump", "--lang", "en"});
     z = l.out.split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(z[0], QStringLiteral("category\tlanguage\tindex\tgroup\tname\tabbreviation\tfactor\tbase_value"));
+    EXPECT_EQ(z[0],
+              QStringLiteral("category\tlanguage\tindex\tgroup\tname\tabbreviation\tfactor\tbase_value"));
     // Eight English area units and two volume units are still missing (see the
     // catalog content tests).
     EXPECT_EQ(z.size(), 4728 - 8 - 2 + 1);

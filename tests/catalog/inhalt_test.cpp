@@ -81,24 +81,36 @@ TEST(Katalog, DefaultPositionsSelectTheNamedUnits) {
         const char* einheit;
     };
     const F faelle[] = {
-        {"length", "en", 6, "Metre"},         {"length", "de", 12, "Inch/Zoll"},
+        {"length", "en", 6, "Metre"},
+        {"length", "de", 12, "Inch/Zoll"},
         {"length", "en", 16, "Statute Mile/Meile"},
-        {"area", "en", 14, "Square Foot/Quadratfuß/Pied Carré"}, {"area", "en", 8, "Hectare"},
-        {"volume", "en", 14, "Litre"},         {"volume", "de", 62, "Gallon/Gallone (Imperial)"},
-        {"mass", "en", 6, "Kilogram"},         {"temperature", "de", 2, "Kelvin"},
-        {"time", "en", 17, "Year"},            {"speed", "de", 13, "Meilen pro Sekunde"},
-        {"speed", "en", 13, "Mile per Minute"}, {"acceleration", "de", 21, "Knoten pro Sekunde"},
-        {"flow", "en", 6, "Sverdrup"},         {"kitchen", "en", 17, "Cup"},
-        {"information", "en", 14, "Megabyte"}, {"quantity", "en", 17, "Billion"},
-        {"shoesize", "en", 7, "EU Europe"},    {"energy", "en", 22, "Ton of TNT"},
-        {"power", "de", 6, "Pferdestärke"},    {"power", "en", 7, "Horsepower"},
-        {"force", "en", 15, "Poundal"},        {"torque", "de", 4, "Foot-Pound"},
+        {"area", "en", 14, "Square Foot/Quadratfuß/Pied Carré"},
+        {"area", "en", 8, "Hectare"},
+        {"volume", "en", 14, "Litre"},
+        {"volume", "de", 62, "Gallon/Gallone (Imperial)"},
+        {"mass", "en", 6, "Kilogram"},
+        {"temperature", "de", 2, "Kelvin"},
+        {"time", "en", 17, "Year"},
+        {"speed", "de", 13, "Meilen pro Sekunde"},
+        {"speed", "en", 13, "Mile per Minute"},
+        {"acceleration", "de", 21, "Knoten pro Sekunde"},
+        {"flow", "en", 6, "Sverdrup"},
+        {"kitchen", "en", 17, "Cup"},
+        {"information", "en", 14, "Megabyte"},
+        {"quantity", "en", 17, "Billion"},
+        {"shoesize", "en", 7, "EU Europe"},
+        {"energy", "en", 22, "Ton of TNT"},
+        {"power", "de", 6, "Pferdestärke"},
+        {"power", "en", 7, "Horsepower"},
+        {"force", "en", 15, "Poundal"},
+        {"torque", "de", 4, "Foot-Pound"},
         {"pressure", "de", 31, "Millimeter Quecksilbersäule"},
         {"pressure", "en", 26, "Millimetre of Mercury"},
         {"frequency", "en", 32, "Refresh Rate of the TV Norms PAL and SECAM"},
         {"electriccurrent", "de", 14, "Elektromagnetische Einheit"},
         {"luminousintensity", "de", 7, "Internationale Kerze"},
-        {"planeangle", "en", 7, "Degree (of Arc)"}, {"amountofsubstance", "en", 2, "Standard Cubic Foot"},
+        {"planeangle", "en", 7, "Degree (of Arc)"},
+        {"amountofsubstance", "en", 2, "Standard Cubic Foot"},
     };
     for (const F& f : faelle) {
         Katalog k;
@@ -121,8 +133,8 @@ TEST(Katalog, EveryFactorEvaluatesAndRoundTrips) {
             Katalog k;
             k.KategorieLaden(QString::fromLatin1(c.key), Katalog::Liste, spr);
             for (const TUnitEntry& e : k.Einheitenliste) {
-                const std::string ctx = std::string(c.key) + " " + spr.toStdString() + " " + e.Anzeige.toStdString() +
-                                        " [" + e.Faktor.toStdString() + "]";
+                const std::string ctx = std::string(c.key) + " " + spr.toStdString() + " " +
+                                        e.Anzeige.toStdString() + " [" + e.Faktor.toStdString() + "]";
                 std::string t = quarnelo::conversion::Ansi(e.Faktor);
                 for (char& ch : t)
                     if (ch == '.') ch = ',';
@@ -146,7 +158,8 @@ TEST(Katalog, EveryFactorEvaluatesAndRoundTrips) {
                     }
                     EXPECT_GE(geprueft, 2) << ctx << " does not invert";
                 }
-                EXPECT_TRUE(m.meldungen.isEmpty()) << ctx << " " << m.meldungen.join(QLatin1Char('|')).toStdString();
+                EXPECT_TRUE(m.meldungen.isEmpty())
+                    << ctx << " " << m.meldungen.join(QLatin1Char('|')).toStdString();
             }
         }
     }
@@ -169,12 +182,14 @@ TEST(Katalog, ListedRowsStandAsWritten) {
     EXPECT_EQ(k.Einheitenliste[2].Anzeige, QStringLiteral("Kelvin (°K), Skalen"));
     EXPECT_EQ(k.Einheitenliste[0].Faktor, QStringLiteral("X+273,15&X-273,15"));
     k.KategorieLaden(QStringLiteral("kitchen"), Katalog::Liste, QStringLiteral("en"));
-    for (const TUnitEntry& e : k.Einheitenliste) EXPECT_NE(e.Faktor, QStringLiteral("1")) << e.Anzeige.toStdString();
+    for (const TUnitEntry& e : k.Einheitenliste)
+        EXPECT_NE(e.Faktor, QStringLiteral("1")) << e.Anzeige.toStdString();
     k.KategorieLaden(QStringLiteral("mass"), Katalog::Liste, QStringLiteral("en"));
     EXPECT_EQ(k.Einheitenliste[11].Anzeige, k.Einheitenliste[12].Anzeige);
     k.KategorieLaden(QStringLiteral("area"), Katalog::Liste, QStringLiteral("de"));
     bool barn = false;
-    for (const TUnitEntry& e : k.Einheitenliste) barn |= e.Einheit == QLatin1String("Barn") && e.Faktor == "1E-28";
+    for (const TUnitEntry& e : k.Einheitenliste)
+        barn |= e.Einheit == QLatin1String("Barn") && e.Faktor == "1E-28";
     EXPECT_TRUE(barn);
 }
 
@@ -187,9 +202,9 @@ TEST(Katalog, MendedFactorsHaveTheirSoundSizes) {
         long double basis;
     };
     const F faelle[] = {
-        {"volume", "Skjeppe", 0.0174L},               // Norwegian skjeppe of 17,4 litres, twice
-        {"mass", "Dalton", 1.66053906660e-27L},       // atomic mass constant, not 1,66090210E-27
-        {"torque", "Metre Kilogram", 9.80665L},       // one kilogram-force on one metre, not its inverse
+        {"volume", "Skjeppe", 0.0174L},          // Norwegian skjeppe of 17,4 litres, twice
+        {"mass", "Dalton", 1.66053906660e-27L},  // atomic mass constant, not 1,66090210E-27
+        {"torque", "Metre Kilogram", 9.80665L},  // one kilogram-force on one metre, not its inverse
     };
     for (const F& f : faelle) {
         for (const QString& spr : kSprachen) {
@@ -217,7 +232,7 @@ TEST(Katalog, UnitsKeepTheirDocumentedRelations) {
         const char* key;
         const char* einheit;  // English display text
         const char* bezugKey;
-        const char* bezug;    // English display text of the unit it is built on
+        const char* bezug;  // English display text of the unit it is built on
         int potenz;
         long double vielfach;
         double toleranz = 1e-12;
@@ -243,8 +258,10 @@ TEST(Katalog, UnitsKeepTheirDocumentedRelations) {
         {"volume", "Teaspoon (US) (tsp), Kitchen", "volume", "Dash, Kitchen", 1, 8},
         {"volume", "Khar (Middle Kingdom), Ancient Egyptian", "volume", "Heqat, Ancient Egyptian", 1, 20},
         // The cubic royal cubit is 1,5 khar only as nearly as the heqat of 4,8 l allows.
-        {"volume", "Cubic Royal Cubit, Ancient Egyptian", "volume", "Khar (Middle Kingdom), Ancient Egyptian", 1, 1.5L, 0.01},
-        {"volume", "Khar (New Kingdom), Ancient Egyptian", "volume", "Oipe (Quadruple Heqat), Ancient Egyptian", 1, 4},
+        {"volume", "Cubic Royal Cubit, Ancient Egyptian", "volume", "Khar (Middle Kingdom), Ancient Egyptian",
+         1, 1.5L, 0.01},
+        {"volume", "Khar (New Kingdom), Ancient Egyptian", "volume",
+         "Oipe (Quadruple Heqat), Ancient Egyptian", 1, 4},
         {"kitchen", "Teaspoon (US) (tsp), USA", "kitchen", "Smidgen, USA", 1, 32},
         {"length", "Anguli, Tibet", "length", "Yava, Tibet", 1, 7},
         {"length", "Sor mo, Tibet", "length", "Nas, Tibet", 1, 7},
@@ -263,7 +280,8 @@ TEST(Katalog, UnitsKeepTheirDocumentedRelations) {
         return 0;
     };
     for (const F& f : faelle) {
-        const long double soll = f.vielfach * std::pow(basis(f.bezugKey, f.bezug), static_cast<long double>(f.potenz));
+        const long double soll =
+            f.vielfach * std::pow(basis(f.bezugKey, f.bezug), static_cast<long double>(f.potenz));
         const long double ist = basis(f.key, f.einheit);
         EXPECT_NEAR(static_cast<double>(ist / soll), 1.0, f.toleranz) << f.key << " " << f.einheit;
     }

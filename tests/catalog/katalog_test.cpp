@@ -1,6 +1,7 @@
+#include "catalog/katalog.h"
+
 #include <gtest/gtest.h>
 
-#include "catalog/katalog.h"
 #include "catalog/registry.h"
 
 using namespace quarnelo::catalog;
@@ -52,7 +53,8 @@ TEST(EinheitHinzufuegen, FormsKeyAndDisplayText) {
     Sammler s;
     k.setSink(&s);
     k.FuellModus = Katalog::Tabelle;
-    k.EinheitHinzufuegen(QStringLiteral("Myriameter"), QString(), QStringLiteral("Metrisch"), QStringLiteral("10000"));
+    k.EinheitHinzufuegen(QStringLiteral("Myriameter"), QString(), QStringLiteral("Metrisch"),
+                         QStringLiteral("10000"));
     k.EinheitHinzufuegen(QStringLiteral("Statute Mile/Meile"), QStringLiteral("stat.mi"),
                          QStringLiteral("International"), QStringLiteral("1609,344"));
     ASSERT_EQ(k.Einheitenliste.size(), 2);
@@ -111,7 +113,8 @@ TEST(KategorieLaden, UserCategoryRunsNoBuilderButTheUserSource) {
     QString gesehen;
     k.setBenutzerQuelle([&](Katalog& kat, const QString& key) {
         gesehen = key;
-        kat.EinheitHinzufuegen(QStringLiteral("Elle"), QString(), QStringLiteral("Eigene"), QStringLiteral("0,6"));
+        kat.EinheitHinzufuegen(QStringLiteral("Elle"), QString(), QStringLiteral("Eigene"),
+                               QStringLiteral("0,6"));
     });
     k.KategorieLaden(QStringLiteral("eigene"), Katalog::Liste, QStringLiteral("de"));
     EXPECT_EQ(gesehen, QStringLiteral("eigene"));

@@ -1,6 +1,7 @@
+#include "conversion/umrechnung.h"
+
 #include <gtest/gtest.h>
 
-#include "conversion/umrechnung.h"
 #include "numeric/term.h"
 
 using namespace quarnelo::conversion;
@@ -38,7 +39,8 @@ TEST(FaktorAnwenden, CarriesValuesToAndFromTheBase) {
     };
     for (const F& f : faelle) {
         long double v = FaktorAnwenden(QString::fromUtf8(f.faktor), f.richtung, f.wert, ',', &m);
-        EXPECT_NEAR(static_cast<double>(v - f.erwartet), 0, 1e-15 * (1 + std::fabs(static_cast<double>(f.erwartet))))
+        EXPECT_NEAR(static_cast<double>(v - f.erwartet), 0,
+                    1e-15 * (1 + std::fabs(static_cast<double>(f.erwartet))))
             << f.faktor;
     }
     EXPECT_TRUE(m.meldungen.isEmpty());
@@ -71,7 +73,7 @@ TEST(TEFormelFinden, TakesTheFirstEntryWithTheDisplayText) {
 }
 
 class TEUmrechnenTest : public ::testing::Test {
-protected:
+  protected:
     PlainVergleich p;
     Umrechnungsoptionen o;
     bool guard = false;
@@ -83,7 +85,8 @@ protected:
 };
 
 TEST_F(TEUmrechnenTest, ConvertsCelsiusToFahrenheitAndKelvin) {
-    p.zeile[0] = {QStringLiteral("20"), QStringLiteral("Kein Präfix"), QString(), QStringLiteral("X+273,15&X-273,15")};
+    p.zeile[0] = {QStringLiteral("20"), QStringLiteral("Kein Präfix"), QString(),
+                  QStringLiteral("X+273,15&X-273,15")};
     p.zeile[1].faktor = QStringLiteral("(X+459,67)*5/9&X*1,8-459,67");
     p.zeile[2].faktor = QStringLiteral("1");
     TEUmrechnen(p, 1, guard, o, &m);
@@ -106,7 +109,8 @@ TEST_F(TEUmrechnenTest, AppliesSourceAndTargetPrefixes) {
     EXPECT_EQ(p.zeile[1].wert, QStringLiteral("16404,2"));
     EXPECT_EQ(p.zeile[2].wert, QStringLiteral("4,72685"));  // (5000 - 273.15) / 1000
     // Celsius as source with a prefix: 5 k°C is 5273.15 K.
-    p.zeile[2] = {QStringLiteral("5"), QStringLiteral("k Kilo (*1000)"), QString(), QStringLiteral("X+273,15&X-273,15")};
+    p.zeile[2] = {QStringLiteral("5"), QStringLiteral("k Kilo (*1000)"), QString(),
+                  QStringLiteral("X+273,15&X-273,15")};
     p.zeile[0].vorsatz = QStringLiteral("Kein Präfix");
     TEUmrechnen(p, 3, guard, o, &m);
     EXPECT_EQ(p.zeile[0].wert, QStringLiteral("5273,15"));

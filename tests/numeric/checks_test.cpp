@@ -1,8 +1,9 @@
+#include "numeric/checks.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "numeric/checks.h"
 #include "numeric/term.h"
 
 using namespace quarnelo::numeric;
@@ -23,10 +24,10 @@ TEST(IstGanzzahl, AcceptsThirtyTwoBitWholeNumbers) {
         bool ok;
         int wert;
     };
-    const F faelle[] = {{"12", true, 12},        {" -3", true, -3},          {"$1F", true, 31},
-                        {"0x10", true, 16},      {"x1f", true, 31},          {"2147483647", true, 2147483647},
-                        {"12 ", false, 0},       {"1,5", false, 0},          {"2147483648", false, 0},
-                        {"", false, 0},          {"$", false, 0},            {"-2147483648", true, INT32_MIN},
+    const F faelle[] = {{"12", true, 12},        {" -3", true, -3},       {"$1F", true, 31},
+                        {"0x10", true, 16},      {"x1f", true, 31},       {"2147483647", true, 2147483647},
+                        {"12 ", false, 0},       {"1,5", false, 0},       {"2147483648", false, 0},
+                        {"", false, 0},          {"$", false, 0},         {"-2147483648", true, INT32_MIN},
                         {"$FFFFFFFF", true, -1}, {"$100000000", false, 0}};
     for (const F& f : faelle) {
         int v = 99;
@@ -43,12 +44,36 @@ TEST(TermGueltig, AcceptsExactlyWhatTheEncodingAccepts) {
         bool ok;
     };
     const F faelle[] = {
-        {"2*(3+PI)", true}, {"2PI", true},  {"PI2", false},   {"(2)(3)", false}, {"2*", false},
-        {"-5", true},       {"1,5", true},  {",5", false},    {"5,", false},     {"1E5", true},
-        {"1E-5", true},     {"", false},    {"ABC", false},   {"(2", false},     {"2)(3", false},
-        {"()", true},       {" 2*3", false}, {"1,2,3", true}, {"2*-3", true},    {"SQRT(16)", true},
-        {"X+1", false},     {"SIN\xB0" "30", true}, {"EXP(1)", false}, {"PIPI", true}, {"Z", true},
-        {"INCH*7/8", true}, {"CUINCH*277,41945*5/(160*12)", true}, {"8*2^80", true},
+        {"2*(3+PI)", true},
+        {"2PI", true},
+        {"PI2", false},
+        {"(2)(3)", false},
+        {"2*", false},
+        {"-5", true},
+        {"1,5", true},
+        {",5", false},
+        {"5,", false},
+        {"1E5", true},
+        {"1E-5", true},
+        {"", false},
+        {"ABC", false},
+        {"(2", false},
+        {"2)(3", false},
+        {"()", true},
+        {" 2*3", false},
+        {"1,2,3", true},
+        {"2*-3", true},
+        {"SQRT(16)", true},
+        {"X+1", false},
+        {"SIN\xB0"
+         "30",
+         true},
+        {"EXP(1)", false},
+        {"PIPI", true},
+        {"Z", true},
+        {"INCH*7/8", true},
+        {"CUINCH*277,41945*5/(160*12)", true},
+        {"8*2^80", true},
     };
     for (const F& f : faelle) EXPECT_EQ(TermGueltig(f.text), f.ok) << f.text;
     // The code of a term longer than about 4930 characters exceeds the extended range.
@@ -77,13 +102,26 @@ TEST(WertFinden, ReadsTypedValues) {
         long double wert;
     };
     const F faelle[] = {
-        {"1.5", ',', true, 1.5L},      {"1,5", ',', true, 1.5L},       {"1,5", '.', true, 1.5L},
-        {"1.000", ',', true, 1},       {" 5 ", ',', true, 5},          {" 2*3", ',', false, 0},
-        {"2e3", ',', true, 2000},      {"2E3", ',', true, 2000},       {"2E+3", ',', true, 2000},
-        {"2E-3", ',', true, 0.002L},   {"1,23450E+003", ',', true, 1234.5L},
-        {"1/3", ',', true, 1.0L / 3},  {"sqrt(16)", ',', true, 4},     {"EXP(1)", ',', false, 0},
-        {"", ',', false, 0},           {"abc", ',', false, 0},         {"2*", ',', false, 0},
-        {"(2", ',', false, 0},         {"()", ',', true, 0},           {"2*-3", ',', true, -6},
+        {"1.5", ',', true, 1.5L},
+        {"1,5", ',', true, 1.5L},
+        {"1,5", '.', true, 1.5L},
+        {"1.000", ',', true, 1},
+        {" 5 ", ',', true, 5},
+        {" 2*3", ',', false, 0},
+        {"2e3", ',', true, 2000},
+        {"2E3", ',', true, 2000},
+        {"2E+3", ',', true, 2000},
+        {"2E-3", ',', true, 0.002L},
+        {"1,23450E+003", ',', true, 1234.5L},
+        {"1/3", ',', true, 1.0L / 3},
+        {"sqrt(16)", ',', true, 4},
+        {"EXP(1)", ',', false, 0},
+        {"", ',', false, 0},
+        {"abc", ',', false, 0},
+        {"2*", ',', false, 0},
+        {"(2", ',', false, 0},
+        {"()", ',', true, 0},
+        {"2*-3", ',', true, -6},
     };
     for (const F& f : faelle) {
         long double v = 42;

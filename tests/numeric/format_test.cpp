@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "numeric/format.h"
+
+#include <gtest/gtest.h>
 
 using namespace quarnelo::numeric;
 
@@ -24,7 +24,7 @@ TEST(Zahltext, WritesTheThreeFormats) {
         {-2.5L, Format::General, 6, 3, "-2,5"},
         {999999.5L, Format::General, 6, 3, "1E006"},
         {123456, Format::General, 6, 3, "123456"},
-        {1.0L / 3, Format::General, 1, 3, "0,33"},   // precision below 2 counts as 2
+        {1.0L / 3, Format::General, 1, 3, "0,33"},  // precision below 2 counts as 2
         {1.0L / 3, Format::General, 25, 0, "0,333333333333333333"},
         {1234.5L, Format::Scientific, 6, 3, "1,23450E+003"},
         {0, Format::Scientific, 6, 3, "0,00000E+000"},
@@ -49,10 +49,22 @@ TEST(ZahlFormatieren, WritesRepeatingDecimalsAsFractions) {
         const char* text;
     };
     const F faelle[] = {
-        {1.0L / 3, "1/3"},   {2.0L / 3, "2/3"},   {1.0L / 6, "1/6"},    {5.0L / 6, "5/6"},
-        {1.0L / 9, "1/9"},   {1.0L / 12, "1/12"}, {11.0L / 12, "11/12"}, {7.0L / 3, "7/3"},
-        {22.0L / 9, "22/9"}, {-2.0L / 3, "-2/3"}, {-4.0L / 3, "-4/3"},  {100.0L / 3, "100/3"},
-        {1000.0L / 3, "333,333"}, {0.5L, "0,5"},  {1.25L, "1,25"},      {0.3333333333333L, "1/3"},
+        {1.0L / 3, "1/3"},
+        {2.0L / 3, "2/3"},
+        {1.0L / 6, "1/6"},
+        {5.0L / 6, "5/6"},
+        {1.0L / 9, "1/9"},
+        {1.0L / 12, "1/12"},
+        {11.0L / 12, "11/12"},
+        {7.0L / 3, "7/3"},
+        {22.0L / 9, "22/9"},
+        {-2.0L / 3, "-2/3"},
+        {-4.0L / 3, "-4/3"},
+        {100.0L / 3, "100/3"},
+        {1000.0L / 3, "333,333"},
+        {0.5L, "0,5"},
+        {1.25L, "1,25"},
+        {0.3333333333333L, "1/3"},
         {3.333333333333333e-5L, "3,33333E-005"},  // a mantissa in scientific form is no fraction
     };
     Zahlformat f;

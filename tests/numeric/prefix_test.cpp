@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "numeric/prefix.h"
+
+#include <gtest/gtest.h>
 
 using namespace quarnelo::numeric;
 
@@ -11,7 +11,9 @@ const std::string kMikroDe = "\xC2\xB5 Mikro (*10^-6)";
 TEST(VorsatzFaktor, ReadsTheFirstTwoCharacters) {
     EXPECT_EQ(VorsatzFaktor("k Kilo (*1000)"), 1000.0L);
     EXPECT_EQ(VorsatzFaktor("da Deka (*10)"), 10.0L);
-    EXPECT_EQ(VorsatzFaktor("Kein Pr\xC3\xA4" "fix"), 1.0L);
+    EXPECT_EQ(VorsatzFaktor("Kein Pr\xC3\xA4"
+                            "fix"),
+              1.0L);
     EXPECT_EQ(VorsatzFaktor("k"), 1.0L);
     EXPECT_EQ(VorsatzFaktor(""), 1.0L);
     EXPECT_EQ(VorsatzFaktor(kMikroDe), 1e-6L);
@@ -35,9 +37,10 @@ TEST(BestesPraefix, BringsTheValueBetweenOneAndAThousand) {
         long double wert;
         const char* symbol;  // first characters of the box text
     };
-    const F faelle[] = {{1, "Kein"},  {999.99L, "Kein"}, {1000, "k "},       {0.5L, "m "},
-                        {-2500, "k "}, {0, "y "},         {0.000999L, "\xC2\xB5 "}, {1e30L, "Y "},
-                        {999999.995L, "M "}, {999999.98L, "k "}, {1e-7L, "n "}};
+    const F faelle[] = {
+        {1, "Kein"},  {999.99L, "Kein"},        {1000, "k "},  {0.5L, "m "},        {-2500, "k "},
+        {0, "y "},    {0.000999L, "\xC2\xB5 "}, {1e30L, "Y "}, {999999.995L, "M "}, {999999.98L, "k "},
+        {1e-7L, "n "}};
     for (const F& f : faelle) {
         TPrefixFac p = BestesPraefix(f.wert, true);
         EXPECT_EQ(p.Vorsatz.rfind(f.symbol, 0), 0u) << static_cast<double>(f.wert) << " -> " << p.Vorsatz;
@@ -51,7 +54,9 @@ TEST(VorsatzBoxFuellen, ListsTwentyOneTextsWithNoPrefixInTheMiddle) {
     auto en = VorsatzBoxFuellen(false);
     ASSERT_EQ(de.size(), 21u);
     ASSERT_EQ(en.size(), 21u);
-    EXPECT_EQ(de[10], "Kein Pr\xC3\xA4" "fix");
+    EXPECT_EQ(de[10],
+              "Kein Pr\xC3\xA4"
+              "fix");
     EXPECT_EQ(en[10], "No Prefix");
     EXPECT_EQ(de[7], "m Milli (*0,001)");
     EXPECT_EQ(en[7], "m Milli (*0.001)");

@@ -1,10 +1,10 @@
+#include "numeric/term.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
-
-#include "numeric/term.h"
 
 using namespace quarnelo::numeric;
 
@@ -32,9 +32,13 @@ const Fall kFaelle[] = {
     {"2(3)", 0, 6},
     {"(2)(3)", 0, 6},
     {"3X", 4, 12},
-    {"SIN\xB0" "30", 0, 0.5L},
+    {"SIN\xB0"
+     "30",
+     0, 0.5L},
     {"SIN\xB0(30)", 0, 0.5L},
-    {"ARCSIN\xB0" "0,5", 0, 30},
+    {"ARCSIN\xB0"
+     "0,5",
+     0, 30},
     {"10^5000", 0, 0},
     {"ARCSIN2", 0, 0},
     {"SQRT(-4)", 0, 0},
@@ -152,10 +156,10 @@ TEST(ZahlLesen, AcceptsTheNumberSyntaxOnly) {
         long double wert;
     };
     const F faelle[] = {
-        {"5", true, 5},        {" 5 ", true, 5},     {"-1,5", true, -1.5L}, {"+2", true, 2},
-        {"1E3", true, 1000},   {"2e-3", true, 0.002L}, {"5E", true, 5},     {",5", true, 0.5L},
-        {"1,2,3", false, 0},   {"1.5", false, 0},    {"", false, 0},        {"E5", false, 0},
-        {"1E99999", false, 0}, {"nan", false, 0},    {"inf", false, 0},     {"1 2", false, 0},
+        {"5", true, 5},        {" 5 ", true, 5},       {"-1,5", true, -1.5L}, {"+2", true, 2},
+        {"1E3", true, 1000},   {"2e-3", true, 0.002L}, {"5E", true, 5},       {",5", true, 0.5L},
+        {"1,2,3", false, 0},   {"1.5", false, 0},      {"", false, 0},        {"E5", false, 0},
+        {"1E99999", false, 0}, {"nan", false, 0},      {"inf", false, 0},     {"1 2", false, 0},
         {"1E-99999", true, 0},
     };
     for (const F& f : faelle) {
@@ -173,9 +177,21 @@ namespace {
 
 // The exact short path and the general conversion must give the same nearest value.
 TEST(ZahlLesen, MatchesTheCorrectlyRoundedConversion) {
-    const char* faelle[] = {"0.1",        "1609.344",          "0.3048",     "9223372036854775807", "123456789012345678.9",
-                            "1.5e27",     "1.5e28",            "7e-27",      "7e-28",               "0.000016387064",
-                            "2.76e12",    "149597870691e6",    "1e-9",       "3.141592653589793238", "-0.0254"};
+    const char* faelle[] = {"0.1",
+                            "1609.344",
+                            "0.3048",
+                            "9223372036854775807",
+                            "123456789012345678.9",
+                            "1.5e27",
+                            "1.5e28",
+                            "7e-27",
+                            "7e-28",
+                            "0.000016387064",
+                            "2.76e12",
+                            "149597870691e6",
+                            "1e-9",
+                            "3.141592653589793238",
+                            "-0.0254"};
     for (const char* f : faelle) {
         long double v;
         ASSERT_TRUE(ZahlLesen(f, '.', v)) << f;

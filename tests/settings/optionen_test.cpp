@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "settings/optionen.h"
+
+#include <gtest/gtest.h>
 
 using quarnelo::settings::Optionen;
 

@@ -40,8 +40,8 @@ TEST(KategorieSchluessel, UserCategoriesAreLoweredInAsciiOnly) {
 }
 
 TEST(HinweisText, RotatesImprovementsDonationAndFurtherUnits) {
-    const char* kErwartet[] = {"Verbesserungs", "spenden", "weitere Einheiten", "spenden", "Verbesserungs",
-                               "weitere Einheiten"};
+    const char* kErwartet[] = {"Verbesserungs", "spenden",       "weitere Einheiten",
+                               "spenden",       "Verbesserungs", "weitere Einheiten"};
     for (int n = 1; n <= 6; ++n)
         EXPECT_TRUE(ui::HinweisText(n, true).contains(QString::fromUtf8(kErwartet[n - 1]))) << n;
     EXPECT_TRUE(ui::HinweisText(3, false).endsWith(QStringLiteral("/support - Tell us other Units")));
@@ -50,12 +50,16 @@ TEST(HinweisText, RotatesImprovementsDonationAndFurtherUnits) {
 
 TEST(EinheitenAuswahl, FiltersBySearchKeyInAnyCase) {
     catalog::Katalog k;
-    k.EinheitHinzufuegen(QStringLiteral("Fuß"), QStringLiteral("ft"), QStringLiteral("Alt"), QStringLiteral("0,3"));
-    k.EinheitHinzufuegen(QStringLiteral("Meter"), QStringLiteral("m"), QStringLiteral("Metrisch"), QStringLiteral("1"));
-    k.EinheitHinzufuegen(QStringLiteral("Furlong"), QStringLiteral(""), QStringLiteral("Alt"), QStringLiteral("201"));
+    k.EinheitHinzufuegen(QStringLiteral("Fuß"), QStringLiteral("ft"), QStringLiteral("Alt"),
+                         QStringLiteral("0,3"));
+    k.EinheitHinzufuegen(QStringLiteral("Meter"), QStringLiteral("m"), QStringLiteral("Metrisch"),
+                         QStringLiteral("1"));
+    k.EinheitHinzufuegen(QStringLiteral("Furlong"), QStringLiteral(""), QStringLiteral("Alt"),
+                         QStringLiteral("201"));
     EXPECT_EQ(ui::EinheitenAuswahl(k.Einheitenliste, QStringLiteral("fu")),
               (QStringList{QStringLiteral("Fuß (ft), Alt"), QStringLiteral("Furlong, Alt")}));
-    EXPECT_EQ(ui::EinheitenAuswahl(k.Einheitenliste, QStringLiteral("metr")), QStringList{QStringLiteral("Meter (m), Metrisch")});
+    EXPECT_EQ(ui::EinheitenAuswahl(k.Einheitenliste, QStringLiteral("metr")),
+              QStringList{QStringLiteral("Meter (m), Metrisch")});
     EXPECT_EQ(ui::EinheitenAuswahl(k.Einheitenliste, QString()).size(), 3);
 }
 

@@ -1,5 +1,7 @@
 // The help and report windows driven by component name on the offscreen
 // platform; opened addresses are recorded.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -8,7 +10,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWheelEvent>
-#include <gtest/gtest.h>
 
 #include "ui/programm.h"
 #include "ui/softwareliste.h"
@@ -26,7 +27,7 @@ namespace {
 const char* const kSeiten[] = {"pc_hilfe", "pc_empf", "pc_software", "pc_spenden", "pc_lizenz"};
 
 class Nebenfenster : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         p.adresseOeffnen = [this](const QString& a) { adressen.append(a); };
         hilfe = std::make_unique<ui::Thilfe>(p);
@@ -52,8 +53,8 @@ protected:
     }
     // A mouse event with the left button, at `lokal` within `w`.
     static void Maus(QWidget* w, QEvent::Type art, QPoint lokal, Qt::MouseButtons gedrueckt) {
-        QMouseEvent e(art, lokal, w->mapToGlobal(lokal), art == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      gedrueckt, Qt::NoModifier);
+        QMouseEvent e(art, lokal, w->mapToGlobal(lokal),
+                      art == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, gedrueckt, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
 
@@ -75,7 +76,8 @@ TEST_F(Nebenfenster, ShowingAPageShowsTheWindowWithThatPageAndItsCaption) {
         ui::Hilfefenster* w = Hilfe(f.deutsch);
         EXPECT_FALSE(w->isVisible());
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Quarnelo - Veltrana"));
-        for (int i : {Thilfe::pc_lizenz, Thilfe::pc_hilfe, Thilfe::pc_software, Thilfe::pc_empf, Thilfe::pc_spenden}) {
+        for (int i : {Thilfe::pc_lizenz, Thilfe::pc_hilfe, Thilfe::pc_software, Thilfe::pc_empf,
+                      Thilfe::pc_spenden}) {
             w->SeiteZeigen(i);
             EXPECT_TRUE(w->isVisible());
             EXPECT_EQ(Aktiv(w), QString::fromLatin1(kSeiten[i]));
@@ -123,32 +125,48 @@ TEST_F(Nebenfenster, QuotedParagraphsAndTheDisclaimerStandOnTheirPages) {
     };
     const Fall faelle[] = {
         {true, "pc_hilfe",
-         "Der Quarnelo ermöglicht es Ihnen beliebige Werte, Brüche oder Terme von einer Einheit in eine andere "
-         "umzurechnen. Es stehen eine Vielzahl von Einheiten aus verschiedenen Kategorien zur Verfügung und es "
+         "Der Quarnelo ermöglicht es Ihnen beliebige Werte, Brüche oder Terme von einer Einheit in eine "
+         "andere "
+         "umzurechnen. Es stehen eine Vielzahl von Einheiten aus verschiedenen Kategorien zur Verfügung und "
+         "es "
          "können auch eigene Einheiten und Kategorien definiert werden."},
         {true, "pc_hilfe",
-         "Wählen Sie als erstes oben eine Kategorie aus, dann wählen Sie eine Darstellungsform als Vergleich oder als "
-         "Tabelle. Im Vergleich können Sie zwei oder drei Einheiten auswählen und dann direkt Werte für die Einheit "
-         "eingeben, die dann umgerechnet werden. In der Tabelle werden alle Einheiten gegenübergestellt, die Werte "
-         "können in der Box unter der Tabelle eingegeben werden. Um die Auswahl der Einheiten zu erleichtern können "
-         "Sie in die Boxen die ersten Buchstaben der Einheit, die Sie suchen, eingeben oder oben einen globalen Filter "
+         "Wählen Sie als erstes oben eine Kategorie aus, dann wählen Sie eine Darstellungsform als Vergleich "
+         "oder als "
+         "Tabelle. Im Vergleich können Sie zwei oder drei Einheiten auswählen und dann direkt Werte für die "
+         "Einheit "
+         "eingeben, die dann umgerechnet werden. In der Tabelle werden alle Einheiten gegenübergestellt, die "
+         "Werte "
+         "können in der Box unter der Tabelle eingegeben werden. Um die Auswahl der Einheiten zu erleichtern "
+         "können "
+         "Sie in die Boxen die ersten Buchstaben der Einheit, die Sie suchen, eingeben oder oben einen "
+         "globalen Filter "
          "wie \"einheit1,einheit2,einheit3\" verwenden."},
         {true, "pc_lizenz",
-         "ACHTUNG! Die Definition einer Einheit kann sich je nach Quelle stark unterscheiden. Daher übernehmen wir "
+         "ACHTUNG! Die Definition einer Einheit kann sich je nach Quelle stark unterscheiden. Daher "
+         "übernehmen wir "
          "keinerlei Gewähr für die Korrektheit der Einheitenwerte."},
         {false, "pc_hilfe",
-         "The Quarnelo makes it possible to convert values, fractions and terms from one unit to another one. There "
-         "are a lot units at your disposal and you can also define custom units and categories to work with them in "
+         "The Quarnelo makes it possible to convert values, fractions and terms from one unit to another "
+         "one. There "
+         "are a lot units at your disposal and you can also define custom units and categories to work with "
+         "them in "
          "the same way."},
         {false, "pc_hilfe",
-         "First, choose a category of units at the top of the window. After that you can choose to display the units "
-         "as comparison or as table. In the comparison mode, you can choose two or three units and enter values for "
-         "them, which are then converted. In the table mode, all units of a category are displayed at the same time "
-         "and the values have to be entered under the table. To facilitate selecting units, you can enter the first "
-         "characters of the unit in the input boxes or you can use a global filter at the top of the window like "
+         "First, choose a category of units at the top of the window. After that you can choose to display "
+         "the units "
+         "as comparison or as table. In the comparison mode, you can choose two or three units and enter "
+         "values for "
+         "them, which are then converted. In the table mode, all units of a category are displayed at the "
+         "same time "
+         "and the values have to be entered under the table. To facilitate selecting units, you can enter "
+         "the first "
+         "characters of the unit in the input boxes or you can use a global filter at the top of the window "
+         "like "
          "\"unit1,unit2,unit3\"."},
         {false, "pc_lizenz",
-         "ATTENTION! Dependend on the source, there are different definitions of one and the same unit. Because of "
+         "ATTENTION! Dependend on the source, there are different definitions of one and the same unit. "
+         "Because of "
          "that, no responsibility is taken for the correctness of the values and units provided."},
     };
     for (const Fall& f : faelle) {
@@ -215,7 +233,8 @@ TEST_F(Nebenfenster, SoftwareListScrollsTenPixelsPerWheelStepAndTakesTheFocus) {
         auto* liste = F<ui::Softwareliste>(w, deutsch ? "TFrame1" : "TFrame2");
         w->SeiteZeigen(Thilfe::pc_software);
         QLabel* eintrag = nullptr;
-        for (int i = 0; i < 40; ++i) liste->Eintrag(eintrag = new QLabel(QStringLiteral("Programm %1").arg(i)));
+        for (int i = 0; i < 40; ++i)
+            liste->Eintrag(eintrag = new QLabel(QStringLiteral("Programm %1").arg(i)));
         QScrollBar* s = liste->verticalScrollBar();
         // New entries show and lay out in the next rounds of the event loop.
         for (int i = 0; i < 10 && s->maximum() == 0; ++i) QApplication::processEvents();
@@ -224,8 +243,8 @@ TEST_F(Nebenfenster, SoftwareListScrollsTenPixelsPerWheelStepAndTakesTheFocus) {
         // The wheel over an entry reaches the list's viewport.
         auto rad = [&](int winkel) {
             QWidget* v = liste->viewport();
-            QWheelEvent e(QPointF(5, 5), v->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, winkel), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent e(QPointF(5, 5), v->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, winkel),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(v, &e);
         };
         rad(-120);
@@ -254,7 +273,8 @@ TEST_F(Nebenfenster, PressingTheLogoOrTheBackgroundMovesTheWindowButALinkDoesNot
         bool deutsch;
         const char* ziel;
     };
-    for (const Fall& f : {Fall{true, "Image2"}, Fall{false, "Image3"}, Fall{true, "pc_hilfe"}, Fall{false, "pc_hilfe"}}) {
+    for (const Fall& f :
+         {Fall{true, "Image2"}, Fall{false, "Image3"}, Fall{true, "pc_hilfe"}, Fall{false, "pc_hilfe"}}) {
         SCOPED_TRACE(f.ziel);
         ui::Hilfefenster* w = Hilfe(f.deutsch);
         w->SeiteZeigen(Thilfe::pc_hilfe);

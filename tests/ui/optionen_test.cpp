@@ -1,5 +1,7 @@
 // The options window driven by component name, with the real main window as
 // its preview, on the offscreen platform.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "ui/programm.h"
 #include "ui/u_optionen.h"
@@ -35,7 +36,7 @@ struct Aufzeichnung : ui::Meldungen {
 };
 
 class Optionsfenster : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Aufbauen(QLatin1Char(',')); }
     void TearDown() override {
         EXPECT_TRUE(meldungen.fehler.isEmpty()) << meldungen.fehler.join(QLatin1Char('\n')).toStdString();
@@ -112,15 +113,17 @@ TEST_F(Optionsfenster, TheControlsShowTheDefaultRecordAndTheNumberBoxesTheirList
         EXPECT_FALSE(Knopf(r)->isChecked()) << r;
     EXPECT_TRUE(Knopf("cb_bruch")->isChecked());
     EXPECT_TRUE(Knopf("cb_ersteunit")->isChecked());
-    const std::pair<const char*, const char*> texte[] = {{"ed_sep", " "}, {"ed_sep_pe", "-"}, {"ed_sep_pa", ""},
-                                                         {"ed_ersteunit", "/"}};
-    for (const auto& [name, text] : texte) EXPECT_EQ(F<QLineEdit>(name)->text(), QString::fromLatin1(text)) << name;
+    const std::pair<const char*, const char*> texte[] = {
+        {"ed_sep", " "}, {"ed_sep_pe", "-"}, {"ed_sep_pa", ""}, {"ed_ersteunit", "/"}};
+    for (const auto& [name, text] : texte)
+        EXPECT_EQ(F<QLineEdit>(name)->text(), QString::fromLatin1(text)) << name;
 
     const struct {
         const char* name;
         int bis;
         const char* text;
-    } boxen[] = {{"cb_stellen", 18, "6"}, {"cb_fixed", 18, "18"}, {"cb_general", 4, "3"}, {"cb_exponent", 4, "3"}};
+    } boxen[] = {
+        {"cb_stellen", 18, "6"}, {"cb_fixed", 18, "18"}, {"cb_general", 4, "3"}, {"cb_exponent", 4, "3"}};
     for (const auto& b : boxen) {
         QComboBox* c = Box(b.name);
         EXPECT_TRUE(c->isEditable()) << b.name;
@@ -233,10 +236,14 @@ TEST_F(Optionsfenster, ControlsWithoutHandlerOnlyWriteTheirField) {
     } faelle[] = {
         {"cb_bruch", [&] { Knopf("cb_bruch")->click(); }, [](const auto& x) { return !x.cb_bruch; }},
         {"cb_autopref", [&] { Knopf("cb_autopref")->click(); }, [](const auto& x) { return x.cb_autopref; }},
-        {"cb_ersteunit", [&] { Knopf("cb_ersteunit")->click(); }, [](const auto& x) { return !x.cb_ersteunit; }},
-        {"ed_sep", [&] { Tippen("ed_sep", "__"); }, [](const auto& x) { return x.ed_sep == QStringLiteral("__"); }},
-        {"ed_sep_pe", [&] { Tippen("ed_sep_pe", "+"); }, [](const auto& x) { return x.ed_sep_pe == QStringLiteral("+"); }},
-        {"ed_sep_pa", [&] { Tippen("ed_sep_pa", "·"); }, [](const auto& x) { return x.ed_sep_pa == QStringLiteral("·"); }},
+        {"cb_ersteunit", [&] { Knopf("cb_ersteunit")->click(); },
+         [](const auto& x) { return !x.cb_ersteunit; }},
+        {"ed_sep", [&] { Tippen("ed_sep", "__"); },
+         [](const auto& x) { return x.ed_sep == QStringLiteral("__"); }},
+        {"ed_sep_pe", [&] { Tippen("ed_sep_pe", "+"); },
+         [](const auto& x) { return x.ed_sep_pe == QStringLiteral("+"); }},
+        {"ed_sep_pa", [&] { Tippen("ed_sep_pa", "·"); },
+         [](const auto& x) { return x.ed_sep_pa == QStringLiteral("·"); }},
         {"ed_ersteunit", [&] { Tippen("ed_ersteunit", " oder "); },
          [](const auto& x) { return x.ed_ersteunit == QStringLiteral(" oder "); }},
         {"rb_einh", [&] { Knopf("rb_einh")->click(); }, [](const auto& x) { return x.rb_einh && !x.rb_abk; }},
@@ -257,7 +264,8 @@ TEST_F(Optionsfenster, ControlsWithoutHandlerOnlyWriteTheirField) {
     Knopf("cb_autopref")->click();
     WertTippen("0,0254/3");
     EXPECT_EQ(Wert(2), QStringLiteral("333,333"));
-    EXPECT_TRUE(prog->te_vorsatz2->currentText().startsWith(QStringLiteral("m Milli"))) << prog->te_vorsatz2->currentText().toStdString();
+    EXPECT_TRUE(prog->te_vorsatz2->currentText().startsWith(QStringLiteral("m Milli")))
+        << prog->te_vorsatz2->currentText().toStdString();
 }
 
 TEST_F(Optionsfenster, ALanguageSwitchChangesEveryCaptionButNotTheExamplesAndOk) {
@@ -274,7 +282,8 @@ TEST_F(Optionsfenster, ALanguageSwitchChangesEveryCaptionButNotTheExamplesAndOk)
         {"Label12", "Stellen vor Komma:", "Digits before Point:"},
         {"Label14", "Exponent-Stellen:", "Exponent-Places:"},
         {"Label2", "Jeweils verwendete Nachkommastellen:", "Each with this Number of Decimal Places:"},
-        {"cb_autopref", "Automatisch Präfixe setzen (1000 m -> 1 km)", "Set Prefixes automatically (1000 m -> 1 km)"},
+        {"cb_autopref", "Automatisch Präfixe setzen (1000 m -> 1 km)",
+         "Set Prefixes automatically (1000 m -> 1 km)"},
         {"cb_bruch", "Bruchschreibweise anwenden (0,3333.. -> 1/3)", "Use Fractions (0.3333.. -> 1/3)"},
         {"gb2", "Formatierung der Einheitenbezeichnungen", "Format of the Units"},
         {"Label1", "Zeichen zwischen Wert und Einheit:", "Character between Value and Unit:"},
@@ -367,13 +376,14 @@ TEST_F(Optionsfenster, AnzeigenShowsAReplacedRecordWithoutRunningAHandler) {
     fenster->Anzeigen();
 
     const std::pair<const char*, bool> knoepfe[] = {
-        {"rb_general", false}, {"rb_fixed", false},    {"rb_exponent", true}, {"cb_autopref", true},
+        {"rb_general", false}, {"rb_fixed", false},     {"rb_exponent", true}, {"cb_autopref", true},
         {"cb_bruch", false},   {"cb_ersteunit", false}, {"rb_abk", false},     {"rb_einh", true},
-        {"rb_dsys", false},    {"rb_dcomma", false},   {"rb_dpunkt", true}};
+        {"rb_dsys", false},    {"rb_dcomma", false},    {"rb_dpunkt", true}};
     for (const auto& [name, an] : knoepfe) EXPECT_EQ(Knopf(name)->isChecked(), an) << name;
     const std::pair<const char*, const char*> texte[] = {
         {"cb_general", "2"}, {"cb_fixed", "7"}, {"cb_exponent", "4"}, {"cb_stellen", "abc"}};
-    for (const auto& [name, text] : texte) EXPECT_EQ(Box(name)->currentText(), QString::fromLatin1(text)) << name;
+    for (const auto& [name, text] : texte)
+        EXPECT_EQ(Box(name)->currentText(), QString::fromLatin1(text)) << name;
     EXPECT_EQ(Box("cb_fixed")->currentIndex(), 7);
     EXPECT_EQ(F<QLineEdit>("ed_sep")->text(), QString());
     EXPECT_EQ(F<QLineEdit>("ed_sep_pe")->text(), QStringLiteral("~"));
@@ -416,8 +426,10 @@ TEST_F(Optionsfenster, TheHelpLinkOpensTheHelpPageOfTheLanguage) {
     p->spr = QStringLiteral("en");
     prog->sprachealles();
     QTest::mouseClick(link, Qt::LeftButton);
-    EXPECT_EQ(adressen, QStringList({QStringLiteral("https://") + ui::SeiteDe() + QStringLiteral("/quarnelo-hilfe&rf=qns"),
-                                     QStringLiteral("https://") + ui::SeiteInt() + QStringLiteral("/quarnelo-help&rf=qns")}));
+    EXPECT_EQ(
+        adressen,
+        QStringList({QStringLiteral("https://") + ui::SeiteDe() + QStringLiteral("/quarnelo-hilfe&rf=qns"),
+                     QStringLiteral("https://") + ui::SeiteInt() + QStringLiteral("/quarnelo-help&rf=qns")}));
     // Another button opens nothing.
     QTest::mouseClick(link, Qt::RightButton);
     EXPECT_EQ(adressen.size(), 2);
@@ -425,8 +437,8 @@ TEST_F(Optionsfenster, TheHelpLinkOpensTheHelpPageOfTheLanguage) {
 
 TEST_F(Optionsfenster, AFixedWindowOnTopThatOkCloseBoxAndEscapeHideWithItsValues) {
     const Qt::WindowFlags flags = fenster->windowFlags();
-    for (const Qt::WindowType f : {Qt::Window, Qt::CustomizeWindowHint, Qt::WindowTitleHint, Qt::WindowCloseButtonHint,
-                                   Qt::WindowStaysOnTopHint})
+    for (const Qt::WindowType f : {Qt::Window, Qt::CustomizeWindowHint, Qt::WindowTitleHint,
+                                   Qt::WindowCloseButtonHint, Qt::WindowStaysOnTopHint})
         EXPECT_TRUE(flags.testFlag(f)) << f;
     for (const Qt::WindowType f : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
         EXPECT_FALSE(flags.testFlag(f)) << f;

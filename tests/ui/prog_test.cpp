@@ -1,9 +1,14 @@
 // The main window driven by component name on the offscreen platform.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -13,19 +18,15 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <QTimer>
 
 #include "ui/anbindung.h"
+#include "ui/hilfefenster.h"
 #include "ui/programm.h"
 #include "ui/rahmen.h"
 #include "ui/tabellenmodell.h"
-#include "ui/hilfefenster.h"
 #include "ui/u_bugreport_de.h"
 #include "ui/u_bugreport_en.h"
 #include "ui/u_hilfe.h"
@@ -52,7 +53,7 @@ struct Aufzeichnung : ui::Meldungen {
 };
 
 class Hauptfenster : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         p.meldungen = &meldungen;
         p.programmOrdner = ordner.path();
@@ -67,7 +68,9 @@ protected:
         return c;
     }
     QString Text(const char* name) { return F<QLineEdit>(name)->text(); }
-    void Kategorie(const char* anzeige) { F<QComboBox>("cb_kategorie")->setCurrentText(QString::fromUtf8(anzeige)); }
+    void Kategorie(const char* anzeige) {
+        F<QComboBox>("cb_kategorie")->setCurrentText(QString::fromUtf8(anzeige));
+    }
     void Modus(int i) { F<QComboBox>("cb_anzeige")->setCurrentIndex(i); }
     void Einheit(const char* box, const char* anzeige) {
         F<QComboBox>(box)->setCurrentText(QString::fromUtf8(anzeige));
@@ -82,7 +85,8 @@ protected:
     void Markieren(std::initializer_list<int> zeilen) {
         auto* sel = F<QTableView>("list")->selectionModel();
         sel->clearSelection();
-        for (int z : zeilen) sel->select(Tabelle()->index(z, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        for (int z : zeilen)
+            sel->select(Tabelle()->index(z, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     int Zeile(const char* einheit) {
         for (int i = 0; i < Tabelle()->rowCount(); ++i)
@@ -111,7 +115,8 @@ TEST_F(Hauptfenster, TypingFiveMetresShowsInchesAndStatuteMiles) {
     EXPECT_FALSE(F<QWidget>("Panel5")->isHidden());
     EXPECT_EQ(F<QComboBox>("te_einheit1")->currentText(), QStringLiteral("Meter (m), Metrisch"));
     EXPECT_EQ(F<QComboBox>("te_einheit2")->currentText(), QStringLiteral("Inch/Zoll (in), International"));
-    EXPECT_EQ(F<QComboBox>("te_einheit3")->currentText(), QStringLiteral("Statute Mile/Meile (stat.mi), International"));
+    EXPECT_EQ(F<QComboBox>("te_einheit3")->currentText(),
+              QStringLiteral("Statute Mile/Meile (stat.mi), International"));
     Tippen("te_wert1", "5");
     EXPECT_EQ(Text("te_wert1"), QStringLiteral("5"));
     EXPECT_EQ(Text("te_wert2"), QStringLiteral("196,85"));
@@ -147,8 +152,9 @@ TEST_F(Hauptfenster, TypingFuFiltersTheUnitListAndFocusListsAllAgain) {
     EXPECT_EQ(box->lineEdit()->cursorPosition(), 2);
     ASSERT_GT(box->count(), 0);
     EXPECT_LT(box->count(), 952);
-    for (int i = 0; i < box->count(); ++i) EXPECT_TRUE(box->itemText(i).toUpper().contains(QStringLiteral("FU")) ||
-                                                       box->itemText(i).contains(QStringLiteral("Fu")));
+    for (int i = 0; i < box->count(); ++i)
+        EXPECT_TRUE(box->itemText(i).toUpper().contains(QStringLiteral("FU")) ||
+                    box->itemText(i).contains(QStringLiteral("Fu")));
     box->lineEdit()->clear();
     QFocusEvent hinein(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(box->lineEdit(), &hinein);
@@ -241,7 +247,8 @@ TEST_F(Hauptfenster, CtrlADeleteRemovesEveryRowAndTheMenuRefusesWithoutSelection
     list->setFocus();
     QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(list->selectionModel()->selectedRows().size(), 952);
-    EXPECT_EQ(F<QLabel>("aktuell_beschreibung")->text().startsWith(Zelle(951, 2)), true);  // the last row is current
+    EXPECT_EQ(F<QLabel>("aktuell_beschreibung")->text().startsWith(Zelle(951, 2)),
+              true);  // the last row is current
     Markieren({0, 1});
     QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_EQ(Tabelle()->rowCount(), 950);
@@ -308,7 +315,8 @@ TEST_F(Hauptfenster, CopiesCarryAnEightBitFormBesideTheUnicodeText) {
     const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(daten, nullptr);
     EXPECT_EQ(daten->text(), QStringLiteral("-4 °F"));
-    EXPECT_EQ(daten->data(QString::fromLatin1(ui::Tprog::kAnsiFormat)), QByteArray("-4 \xb0" "F"));
+    EXPECT_EQ(daten->data(QString::fromLatin1(ui::Tprog::kAnsiFormat)), QByteArray("-4 \xb0"
+                                                                                   "F"));
     {
         const QSignalBlocker still(F<QLineEdit>("te_wert2"));
         F<QLineEdit>("te_wert2")->setText(QStringLiteral("−1 Ω"));
@@ -328,7 +336,8 @@ TEST_F(Hauptfenster, DroppingDraggedRowsMovesThemBeforeTheDropRow) {
     auto ablegen = [&](QMimeData* daten, int zeile) {
         const QPointF ziel = list->visualRect(Tabelle()->index(zeile, 2)).center();
         QDropEvent e(ziel, Qt::CopyAction | Qt::MoveAction, daten, Qt::LeftButton, Qt::NoModifier);
-        QDragEnterEvent ein(ziel.toPoint(), Qt::CopyAction | Qt::MoveAction, daten, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent ein(ziel.toPoint(), Qt::CopyAction | Qt::MoveAction, daten, Qt::LeftButton,
+                            Qt::NoModifier);
         QCoreApplication::sendEvent(list->viewport(), &ein);
         QCoreApplication::sendEvent(list->viewport(), &e);
         delete daten;
@@ -362,8 +371,9 @@ TEST_F(Hauptfenster, SwitchingToEnglishResetsCategoryModeAndPrefixes) {
     EXPECT_TRUE(F<QMenu>("Information1")->menuAction()->isVisible());
     EXPECT_FALSE(F<QMenu>("Hilfe1")->menuAction()->isVisible());
     EXPECT_TRUE(F<QAction>("Englisch1")->isChecked());
-    EXPECT_EQ(F<ui::Rahmen>("gb2")->Titel(),
-              QStringLiteral("Choose your Values and Units. You can type some Characters into the Unit Box."));
+    EXPECT_EQ(
+        F<ui::Rahmen>("gb2")->Titel(),
+        QStringLiteral("Choose your Values and Units. You can type some Characters into the Unit Box."));
     F<QAction>("Deutsch1")->trigger();
     EXPECT_EQ(F<QComboBox>("te_vorsatz1")->currentText(), QStringLiteral("Kein Präfix"));
     EXPECT_EQ(F<QLabel>("Label13")->text(), QStringLiteral("Einheit 1:"));
@@ -408,7 +418,8 @@ TEST_F(Hauptfenster, TheStartConfigurationIsLoadedOnFirstShowAndSavedOnlyByTheCl
 TEST_F(Hauptfenster, TheHintLineRotatesWithTheTimer) {
     EXPECT_TRUE(F<QLabel>("laspenden")->text().endsWith(QStringLiteral("/spenden - Vielen Dank!")));
     w->Timer1Timer();
-    EXPECT_TRUE(F<QLabel>("laspenden")->text().endsWith(QStringLiteral("Haben Sie Verbesserungsvorschläge?")));
+    EXPECT_TRUE(
+        F<QLabel>("laspenden")->text().endsWith(QStringLiteral("Haben Sie Verbesserungsvorschläge?")));
     w->Timer1Timer();
     w->Timer1Timer();
     EXPECT_TRUE(F<QLabel>("laspenden")->text().endsWith(QStringLiteral("Melden Sie weitere Einheiten")));
@@ -454,7 +465,7 @@ namespace {
 
 // The main window wired to the real configuration files in its program folder.
 class Konfigurationsdatei : public Hauptfenster {
-protected:
+  protected:
     void SetUp() override {
         Hauptfenster::SetUp();
         p.prog = w.get();
@@ -508,7 +519,8 @@ TEST_F(Konfigurationsdatei, ASavedConfigurationReloadsOptionsChecksAndGeometry) 
     EXPECT_FALSE(w->m_konfig_autosave_nie->isChecked());
     // The options window shows the loaded record.
     EXPECT_TRUE(optionen->findChild<QRadioButton*>(QStringLiteral("rb_fixed"))->isChecked());
-    EXPECT_EQ(optionen->findChild<QComboBox*>(QStringLiteral("cb_fixed"))->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(optionen->findChild<QComboBox*>(QStringLiteral("cb_fixed"))->currentText(),
+              QStringLiteral("10"));
     EXPECT_TRUE(optionen->findChild<QRadioButton*>(QStringLiteral("rb_dpunkt"))->isChecked());
     // The view is rebuilt with the loaded options: fixed format, point.
     Tippen("te_wert1", "1");
@@ -541,7 +553,8 @@ TEST_F(Konfigurationsdatei, AFailedSaveOnClosingIsShownAndTheWindowStaysOpen) {
     w->close();
     EXPECT_TRUE(w->isVisible());
     ASSERT_EQ(meldungen.fehler.size(), 1);
-    EXPECT_TRUE(meldungen.fehler[0].contains(QStringLiteral("Auto.qcf"))) << meldungen.fehler[0].toStdString();
+    EXPECT_TRUE(meldungen.fehler[0].contains(QStringLiteral("Auto.qcf")))
+        << meldungen.fehler[0].toStdString();
     w->m_konfig_autosave_nieClick();
     w->close();
     EXPECT_FALSE(w->isVisible());
@@ -593,7 +606,7 @@ struct Programmlauf {
 
 // The main window with every window of the program, and the opened addresses recorded.
 class Menues : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         p.adresseOeffnen = [this](const QString& a) { adressen.append(a); };
     }

@@ -26,7 +26,7 @@ S Zeile(const char* einheit, const char* kuerzel, const char* ordnung, const cha
 }
 
 class Tabelle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         s.zeilen = {Zeile("Meter", "m", "Metrisch", "1", 1), Zeile("Kilometer", "km", "Metrisch", "1000", 2),
                     Zeile("Fuß", "ft", "Alt", "0,3048", 3), Zeile("Seemeile", "sm", "Nautisch", "1852", 4),
@@ -93,7 +93,8 @@ TEST_F(Tabelle, AutoPrefixSkipsTheCurrentRowAndTheCompareValue) {
     ui::delprefixClick(s, {0, 1, 2, 3, 4}, r);
     s.vgl_wert = QStringLiteral("4000");
     ui::vgl_wertChange(s, laeuft, r);
-    for (const S& z : s.zeilen) EXPECT_TRUE(z.zelle[S::Praefix].isEmpty()) << z.zelle[S::Einheit].toStdString();
+    for (const S& z : s.zeilen)
+        EXPECT_TRUE(z.zelle[S::Praefix].isEmpty()) << z.zelle[S::Einheit].toStdString();
     EXPECT_EQ(s.zeilen[1].zelle[S::Wert], QStringLiteral("4"));
 }
 
@@ -196,10 +197,12 @@ TEST_F(Tabelle, DraggedRowsKeepTheirOrderBeforeTheDropRow) {
 TEST_F(Tabelle, PopupCopiesEndEveryLineWithCrLf) {
     EXPECT_EQ(ui::pop5Text(s, {0, 4}), QStringLiteral("1\r\n2\r\n"));
     catalog::Katalog k;
-    k.EinheitHinzufuegen(QStringLiteral("Meter"), QStringLiteral("m"), QStringLiteral("Metrisch"), QStringLiteral("1"));
+    k.EinheitHinzufuegen(QStringLiteral("Meter"), QStringLiteral("m"), QStringLiteral("Metrisch"),
+                         QStringLiteral("1"));
     k.EinheitHinzufuegen(QStringLiteral("Elle"), QString(), QStringLiteral("General"), QStringLiteral("0,5"));
     s.zeilen[0].zelle[S::Praefix] = QStringLiteral("k Kilo (*1000)");
-    EXPECT_EQ(ui::pop6Text(s, {0, 4}, k.Einheitenliste, settings::Optionen{}), QStringLiteral("1 km\r\n2 Elle\r\n"));
+    EXPECT_EQ(ui::pop6Text(s, {0, 4}, k.Einheitenliste, settings::Optionen{}),
+              QStringLiteral("1 km\r\n2 Elle\r\n"));
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     std::printf("table rows: %d\n", p.prog->list->model()->rowCount());
 
     QLineEdit* ed = p.prog->ed_list;
-    Messen("type one digit into ed_list", [&](int i) { ed->setText(QString::number(i % 9 + 1)); }, 100);
+    Messen(
+        "type one digit into ed_list", [&](int i) { ed->setText(QString::number(i % 9 + 1)); }, 100);
     quarnelo::ui::FensterFreigeben(p);
     return 0;
 }

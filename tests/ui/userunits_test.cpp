@@ -1,5 +1,7 @@
 // The user-unit editor driven by component name on the offscreen platform,
 // next to the real main window, with a temporary program folder.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -13,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 
 #include "catalog/registry.h"
 #include "ui/programm.h"
@@ -43,7 +44,7 @@ const QString kFrageDe = QStringLiteral(
     "Die Einheiten der gewählten Kategorie wurde nicht gespeichert. Soll sie nun gespeichert werden?");
 
 class Editor : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         p.meldungen = &meldungen;
         p.programmOrdner = ordner.path();
@@ -131,9 +132,9 @@ TEST_F(Editor, OpensOnLengthStaysOnTopAndIsNotModal) {
     EXPECT_FALSE(F<QLabel>("Label5")->isEnabled());
     EXPECT_TRUE(F<QLineEdit>("ed_faktor")->isEnabled());
     EXPECT_EQ(F<QLabel>("laspenden")->text(), ui::SeiteDe() + QStringLiteral("/quarnelo-benutzereinheiten"));
-    for (const char* name : {"gb1", "gb2", "gb3", "Label1", "Label2", "Label3", "Label4", "Label6", "Label7",
-                             "ed_einheit", "ed_abk", "ed_ordnung", "ed_term2", "rb_term", "Add", "Speichern",
-                             "Abbrechen"})
+    for (const char* name :
+         {"gb1", "gb2", "gb3", "Label1", "Label2", "Label3", "Label4", "Label6", "Label7", "ed_einheit",
+          "ed_abk", "ed_ordnung", "ed_term2", "rb_term", "Add", "Speichern", "Abbrechen"})
         F<QWidget>(name);
 }
 
@@ -144,9 +145,10 @@ TEST_F(Editor, LanguageRefillsTheBoxWithUserCategoriesFirst) {
     // A change of language asks first, in the new language.
     p.spr = QStringLiteral("en");
     prog->sprachealles();
-    EXPECT_EQ(meldungen.fragen, QStringList{QStringLiteral(
-                                    "The Units of the Category currently loaded are not saved. Do you want to save "
-                                    "these Units?")});
+    EXPECT_EQ(meldungen.fragen,
+              QStringList{QStringLiteral(
+                  "The Units of the Category currently loaded are not saved. Do you want to save "
+                  "these Units?")});
     ASSERT_EQ(Box()->count(), 34);
     EXPECT_EQ(Box()->itemText(0), QStringLiteral("Eigene"));
     EXPECT_EQ(Box()->itemText(1), QStringLiteral("Length (Metre, m)"));
@@ -173,7 +175,8 @@ TEST_F(Editor, TypingMassLooksUpEveryPrefixAndAsksOnceOnTheFirstLetter) {
     ASSERT_FALSE(userunits->Gespeichert);
     meldungen.antwort = true;
 
-    const QStringList erwartet[] = {{QStringLiteral("Em")}, {QStringLiteral("Ema")}, {}, {QStringLiteral("Emass")}};
+    const QStringList erwartet[] = {
+        {QStringLiteral("Em")}, {QStringLiteral("Ema")}, {}, {QStringLiteral("Emass")}};
     const QString wort = QStringLiteral("Mass");
     QLineEdit* e = Box()->lineEdit();
     e->selectAll();
@@ -223,16 +226,20 @@ TEST_F(Editor, InvalidFactorOrTermShowsItsMessageAndAddsNothing) {
     };
     const Fall faelle[] = {
         {"de", true, "abc", "",
-         "Sie haben folgenden ungültigen Faktor eingegeben:\r\n\"abc\"\r\nBitte wählen Sie einen anderen Faktor. Hilfe "
+         "Sie haben folgenden ungültigen Faktor eingegeben:\r\n\"abc\"\r\nBitte wählen Sie einen anderen "
+         "Faktor. Hilfe "
          "erhalten Sie auf der Seite:\r\nwww.quarnelo.de/quarnelo-benutzereinheiten"},
         {"en", true, "3*", "",
-         "You have entered the following incorrect Factor:\r\n\"3*\"\r\nPlease enter a new Factor. Help is available "
+         "You have entered the following incorrect Factor:\r\n\"3*\"\r\nPlease enter a new Factor. Help is "
+         "available "
          "on the page:\r\nwww.quarnelo.com/quarnelo-customunits"},
         {"de", false, "x+", "y",
-         "Sie haben folgenden ungültigen Term eingegeben:\r\n\"x+\" und \"y\"\r\nBitte wählen Sie einen anderen Term. "
+         "Sie haben folgenden ungültigen Term eingegeben:\r\n\"x+\" und \"y\"\r\nBitte wählen Sie einen "
+         "anderen Term. "
          "Hilfe erhalten Sie auf der Seite:\r\nwww.quarnelo.de/quarnelo-benutzereinheiten"},
         {"en", false, "x*2", "",
-         "You have entered the following incorrect Term:\r\n\"x*2\" and \"\"\r\nPlease enter a new Term. Help is "
+         "You have entered the following incorrect Term:\r\n\"x*2\" and \"\"\r\nPlease enter a new Term. "
+         "Help is "
          "available on the page:\r\nwww.quarnelo.com/quarnelo-customunits"},
     };
     for (const Fall& f : faelle) {
@@ -367,8 +374,7 @@ TEST_F(Editor, DeletingAllRowsAndSavingLeavesOnlyTheMark) {
 }
 
 TEST_F(Editor, HeaderClicksSortIgnoringCase) {
-    Schreiben(QStringLiteral("length.txt"),
-              kMarke + "gamma\ty\t\t2\r\nBeta\tZ\t\t1\r\nalpha\tX\t\t3\r\n");
+    Schreiben(QStringLiteral("length.txt"), kMarke + "gamma\ty\t\t2\r\nBeta\tZ\t\t1\r\nalpha\tX\t\t3\r\n");
     userunits->Sprache();
     QHeaderView* kopf = Liste()->header();
     auto klick = [&](int spalte) {
@@ -391,7 +397,8 @@ TEST_F(Editor, HeaderClicksSortIgnoringCase) {
     EXPECT_EQ(Spalte(1), (QStringList{QStringLiteral("Z"), QStringLiteral("y"), QStringLiteral("X")}));
     // The sorted order is what gets saved.
     QTest::mouseClick(F<QPushButton>("Speichern"), Qt::LeftButton);
-    EXPECT_EQ(Lesen(QStringLiteral("length.txt")), kMarke + "Beta\tZ\t\t1\r\ngamma\ty\t\t2\r\nalpha\tX\t\t3\r\n");
+    EXPECT_EQ(Lesen(QStringLiteral("length.txt")),
+              kMarke + "Beta\tZ\t\t1\r\ngamma\ty\t\t2\r\nalpha\tX\t\t3\r\n");
 }
 
 TEST_F(Editor, ClosingWithUnsavedRowsAsksAndNoKeepsTheRows) {
@@ -425,7 +432,8 @@ TEST_F(Editor, AFailedSaveIsReportedAndTheRowsStayUnsaved) {
     Einheit(QStringLiteral("Elle"), QStringLiteral("0,6"));
     QTest::mouseClick(F<QPushButton>("Speichern"), Qt::LeftButton);
     ASSERT_EQ(meldungen.fehler.size(), 1);
-    EXPECT_TRUE(meldungen.fehler[0].startsWith(QStringLiteral("Cannot create file"))) << meldungen.fehler[0].toStdString();
+    EXPECT_TRUE(meldungen.fehler[0].startsWith(QStringLiteral("Cannot create file")))
+        << meldungen.fehler[0].toStdString();
     EXPECT_FALSE(userunits->Gespeichert);
     // Yes to the question of a category change fails again: the rows stay.
     meldungen.antwort = true;
@@ -445,7 +453,8 @@ TEST_F(Editor, AnEmptyNameIsNotSaved) {
     Box()->setEditText(QString());
     Einheit(QStringLiteral("Elle"), QStringLiteral("0,6"));
     QTest::mouseClick(F<QPushButton>("Speichern"), Qt::LeftButton);
-    EXPECT_EQ(meldungen.hinweise, QStringList{QStringLiteral("Bitte geben Sie einen Namen für die Kategorie ein.")});
+    EXPECT_EQ(meldungen.hinweise,
+              QStringList{QStringLiteral("Bitte geben Sie einen Namen für die Kategorie ein.")});
     EXPECT_FALSE(userunits->Gespeichert);
     EXPECT_FALSE(QFile::exists(Units(QStringLiteral(".txt"))));
     EXPECT_EQ(Box()->count(), 33);
@@ -457,8 +466,9 @@ TEST_F(Editor, TheHelpLinksOpenThePageOfTheLanguage) {
     p.spr = QStringLiteral("en");
     userunits->Sprache();
     QTest::mouseClick(F<QLabel>("Label7"), Qt::LeftButton);
-    EXPECT_EQ(adressen, (QStringList{QStringLiteral("https://www.quarnelo.de/quarnelo-benutzereinheiten&rf=qns"),
-                                     QStringLiteral("https://www.quarnelo.com/quarnelo-customunits&rf=qns")}));
+    EXPECT_EQ(adressen,
+              (QStringList{QStringLiteral("https://www.quarnelo.de/quarnelo-benutzereinheiten&rf=qns"),
+                           QStringLiteral("https://www.quarnelo.com/quarnelo-customunits&rf=qns")}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The addresses that link captions open.
-#include <gtest/gtest.h>
-
 #include "ui/verweise.h"
+
+#include <gtest/gtest.h>
 
 using namespace quarnelo::ui;
 
@@ -26,8 +26,10 @@ TEST(Verweise, CaptionsWithDescriptionLoseItAndCarryTheReferrer) {
         {"www.quarnelo.de/&spenden - Wenn Sie diese Anwendung mögen", Ort::Menue, true,
          "https://www.quarnelo.de/spenden&rf=qnm"},
         // Link labels of the main and options windows: letter "s", no "/" insertion.
-        {"www.quarnelo.de/spenden - Vielen Dank!", Ort::Spende, false, "https://www.quarnelo.de/spenden&rf=qns"},
-        {"www.quarnelo.de/quarnelo-hilfe", Ort::Spende, false, "https://www.quarnelo.de/quarnelo-hilfe&rf=qns"},
+        {"www.quarnelo.de/spenden - Vielen Dank!", Ort::Spende, false,
+         "https://www.quarnelo.de/spenden&rf=qns"},
+        {"www.quarnelo.de/quarnelo-hilfe", Ort::Spende, false,
+         "https://www.quarnelo.de/quarnelo-hilfe&rf=qns"},
         {"www.quarnelo.com", Ort::Spende, false, "https://www.quarnelo.com&rf=qns"},
     };
     for (const Fall& f : faelle)

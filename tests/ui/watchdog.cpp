@@ -1,9 +1,10 @@
 // The main of the window tests: an application on the offscreen platform and
 // a watchdog that fails the running test when a modal box would block it.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
