@@ -16,7 +16,8 @@ struct Ziffernfolge {
     bool negativ = false;
 };
 
-using u128 = unsigned __int128;
+// A GNU extension of g++ and clang; __extension__ keeps -Wpedantic quiet about it.
+__extension__ typedef unsigned __int128 u128;
 
 constexpr u128 Zehnerpotenz(int n) {
     u128 p = 1;

@@ -6,9 +6,10 @@
 // first.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "numeric/fehler.h"
 
 static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
               "long double must be the 80-bit extended type");
@@ -17,9 +18,9 @@ namespace quarnelo::numeric {
 
 /// An evaluation that ended without a result. The message is one of
 /// "'%s' is not a valid floating point value" and "Floating point overflow".
-class EvalError : public std::runtime_error {
+class EvalError : public Fehler {
   public:
-    using std::runtime_error::runtime_error;
+    using Fehler::Fehler;
 };
 
 /// Evaluates `term` with the value `x` for the variable X. Numbers in the term

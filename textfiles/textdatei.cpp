@@ -85,7 +85,7 @@ bool IstBild(const QString& datei) {
 }  // namespace
 
 DateiFehler::DateiFehler(const QString& meldung)
-    : std::runtime_error(meldung.toStdString()), meldung_(meldung) {}
+    : Fehler(meldung.toStdString()), meldung_(meldung) {}
 
 int KodierungAusBytes(const QByteArray& b) {
     if (b.size() < 2) return kAnsi;

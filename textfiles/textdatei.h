@@ -5,13 +5,14 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <stdexcept>
+
+#include "numeric/fehler.h"
 
 namespace quarnelo::textfiles {
 
 /// A file that cannot be created or opened. what() is the UTF-8 message,
 /// Meldung() the same as a QString.
-class DateiFehler : public std::runtime_error {
+class DateiFehler : public Fehler {
   public:
     explicit DateiFehler(const QString& meldung);
     QString Meldung() const { return meldung_; }

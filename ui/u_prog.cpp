@@ -422,12 +422,12 @@ void Tprog::MenuesAufbauen() {
                            {"/individuelle-anpassung", "Individuelle Anpassung von Software"}};
     const Link softEn[] = {{"/individual", "Individual Software Solutions for every Purpose"},
                            {"/individual-fit", "Individual Adaption of existing Software"}};
-    auto links = [this](QMenu* m, const QString& seite, const Link* l, int n) {
+    auto links = [this](QMenu* m, const QString& host, const Link* l, int n) {
         m->addSeparator();
         for (int i = 0; i < n; ++i) {
-            const QString text = *l[i].text ? seite + QString::fromUtf8(l[i].pfad) + QStringLiteral(" - ") +
+            const QString text = *l[i].text ? host + QString::fromUtf8(l[i].pfad) + QStringLiteral(" - ") +
                                                   QString::fromUtf8(l[i].text)
-                                            : seite;
+                                            : host;
             QAction* a = m->addAction(text);
             connect(a, &QAction::triggered, this, [this, a] { BrowseToMenuCaption(a->text()); });
         }
@@ -514,17 +514,17 @@ void Tprog::Verbinden() {
         {Funktionen2, Thilfe::pc_hilfe},  {Empfehlungen1, Thilfe::pc_empf},
         {Software1, Thilfe::pc_software}, {WiesoSpenden1, Thilfe::pc_spenden},
         {Lizenz1, Thilfe::pc_lizenz},     {KurzbeschreibungallerProgramme1, Thilfe::pc_software}};
-    for (auto [a, seite] : deSeiten)
-        connect(a, &QAction::triggered, this, [this, seite] {
-            if (programm_.hilfe) programm_.hilfe->SeiteZeigen(seite);
+    for (const auto& [aktion, hilfeSeite] : deSeiten)
+        connect(aktion, &QAction::triggered, this, [this, nr = hilfeSeite] {
+            if (programm_.hilfe) programm_.hilfe->SeiteZeigen(nr);
         });
     const std::pair<QAction*, int> enSeiten[] = {
         {Introduction1, Thilfe::pc_hilfe}, {Regards1, Thilfe::pc_empf},
         {Software2, Thilfe::pc_software},  {WhyDonate1, Thilfe::pc_spenden},
         {Licence1, Thilfe::pc_lizenz},     {BriefDescriptionoftheSoftware1, Thilfe::pc_software}};
-    for (auto [a, seite] : enSeiten)
-        connect(a, &QAction::triggered, this, [this, seite] {
-            if (programm_.hilfe_en) programm_.hilfe_en->SeiteZeigen(seite);
+    for (const auto& [aktion, hilfeSeite] : enSeiten)
+        connect(aktion, &QAction::triggered, this, [this, nr = hilfeSeite] {
+            if (programm_.hilfe_en) programm_.hilfe_en->SeiteZeigen(nr);
         });
 }
 

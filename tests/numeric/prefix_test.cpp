@@ -27,9 +27,13 @@ TEST(VorsatzName, KnowsTheBoxTextsOfBothLanguages) {
     EXPECT_EQ(VorsatzName("c Zenti (*0,01)").Symbol, "c");
     EXPECT_EQ(VorsatzName("p Pico (*10^-12)").Name, "Pico");
     EXPECT_EQ(VorsatzName("No Prefix").Symbol, "");
-    for (bool de : {true, false})
-        for (const std::string& t : VorsatzBoxFuellen(de))
-            if (t.find('*') != std::string::npos) EXPECT_FALSE(VorsatzName(t).Name.empty()) << t;
+    for (bool de : {true, false}) {
+        for (const std::string& t : VorsatzBoxFuellen(de)) {
+            if (t.find('*') != std::string::npos) {
+                EXPECT_FALSE(VorsatzName(t).Name.empty()) << t;
+            }
+        }
+    }
 }
 
 TEST(BestesPraefix, BringsTheValueBetweenOneAndAThousand) {
