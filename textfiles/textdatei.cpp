@@ -84,8 +84,7 @@ bool IstBild(const QString& datei) {
 
 }  // namespace
 
-DateiFehler::DateiFehler(const QString& meldung)
-    : Fehler(meldung.toStdString()), meldung_(meldung) {}
+DateiFehler::DateiFehler(const QString& meldung) : Fehler(meldung.toStdString()), meldung_(meldung) {}
 
 int KodierungAusBytes(const QByteArray& b) {
     if (b.size() < 2) return kAnsi;
