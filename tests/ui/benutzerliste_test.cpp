@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QLocale>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <ostream>
 
+#include "tests/ui/einheitenordner.h"
 #include "ui/programm.h"
 
 // Failures show the texts, not their bytes.
@@ -24,18 +23,7 @@ using ui::TBenutzerEinheit;
 
 namespace {
 
-const QByteArray kMarke("\xEF\xBB\xBF");
-
-struct Aufzeichnung : ui::Meldungen {
-    QStringList fehler, hinweise, fragen;
-    bool antwort = false;
-    void Fehler(const QString& t) override { fehler.append(t); }
-    void Hinweis(const QString& t) override { hinweise.append(t); }
-    bool Frage(const QString& t) override {
-        fragen.append(t);
-        return antwort;
-    }
-};
+using test::kMarke;
 
 TBenutzerEinheit Zeile(const char* name, const char* kuerzel, const char* faktor) {
     return {QString::fromUtf8(name), QString::fromUtf8(kuerzel), QStringLiteral("Eigene"),
@@ -54,34 +42,18 @@ class Liste : public ::testing::Test {
   protected:
     void SetUp() override {
         p.meldungen = &meldungen;
-        p.programmOrdner = ordner.path();
+        p.programmOrdner = ordner.Pfad();
         b.neueKategorie = [this](const QString& name) { neu.append(name); };
         b.KategorieLaden(QStringLiteral("Länge (Meter, m)"));
-    }
-    QString Units(const QString& name) const { return ordner.path() + QStringLiteral("/Units/") + name; }
-    void Schreiben(const char* name, const QByteArray& inhalt) {
-        QDir().mkpath(Units(QString()));
-        QFile f(Units(QString::fromUtf8(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
-    }
-    QByteArray Lesen(const char* name) const {
-        QFile f(Units(QString::fromUtf8(name)));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
     QStringList Spalte(int c) const {
         QStringList l;
         for (const TBenutzerEinheit& z : b.zeilen) l.append(ui::Zelle(z, c));
         return l;
     }
-    // A file named Units stands where the folder has to go.
-    void Sperren() {
-        QFile sperre(ordner.path() + QStringLiteral("/Units"));
-        ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
-    }
 
-    QTemporaryDir ordner;
-    Aufzeichnung meldungen;
+    test::Programmordner ordner;
+    test::Aufzeichnung meldungen;
     ui::Programm p;
     Benutzerliste b{p};
     QStringList neu;  // names announced as new user categories
@@ -101,20 +73,21 @@ TEST_F(Liste, AddingChecksTheFactorOrTheTermPairAndShowsTheMessageOfItsKind) {
         {"de", false, "1,5E-3", "", "1,5E-3", ""},  // stored as typed; the file layer rewrites it
         {"de", true, "(x+459,67)*5/9", "x*1,8-459,67", "(x+459,67)*5/9&x*1,8-459,67", ""},
         {"de", false, "abc", "", nullptr,
-         "Sie haben folgenden ungültigen Faktor eingegeben:\r\n\"abc\"\r\nBitte wählen Sie einen anderen "
-         "Faktor. "
-         "Hilfe erhalten Sie auf der Seite:\r\nwww.quarnelo.de/quarnelo-benutzereinheiten"},
+         "Sie haben folgenden ungültigen Faktor eingegeben:\r\n\"abc\"\r\n"
+         "Bitte wählen Sie einen anderen Faktor. Hilfe erhalten Sie auf der Seite:\r\n"
+         "www.quarnelo.de/quarnelo-benutzereinheiten"},
         {"en", false, "3*", "", nullptr,
-         "You have entered the following incorrect Factor:\r\n\"3*\"\r\nPlease enter a new Factor. Help is "
-         "available on the page:\r\nwww.quarnelo.com/quarnelo-customunits"},
+         "You have entered the following incorrect Factor:\r\n\"3*\"\r\n"
+         "Please enter a new Factor. Help is available on the page:\r\n"
+         "www.quarnelo.com/quarnelo-customunits"},
         {"de", true, "x+", "y", nullptr,
-         "Sie haben folgenden ungültigen Term eingegeben:\r\n\"x+\" und \"y\"\r\nBitte wählen Sie einen "
-         "anderen "
-         "Term. Hilfe erhalten Sie auf der Seite:\r\nwww.quarnelo.de/quarnelo-benutzereinheiten"},
+         "Sie haben folgenden ungültigen Term eingegeben:\r\n\"x+\" und \"y\"\r\n"
+         "Bitte wählen Sie einen anderen Term. Hilfe erhalten Sie auf der Seite:\r\n"
+         "www.quarnelo.de/quarnelo-benutzereinheiten"},
         {"en", true, "x*2", "", nullptr,
-         "You have entered the following incorrect Term:\r\n\"x*2\" and \"\"\r\nPlease enter a new Term. "
-         "Help "
-         "is available on the page:\r\nwww.quarnelo.com/quarnelo-customunits"},
+         "You have entered the following incorrect Term:\r\n\"x*2\" and \"\"\r\n"
+         "Please enter a new Term. Help is available on the page:\r\n"
+         "www.quarnelo.com/quarnelo-customunits"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eingabe1);
@@ -233,10 +206,10 @@ TEST_F(Liste, DeletingRemovesTheMarkedRowsOnly) {
 }
 
 TEST_F(Liste, LoadingShowsTheLinesOfFourFieldsAsStored) {
-    Schreiben("Length.txt",
-              kMarke + "Rute\t\t\tabc\r\nkaputt\r\n\tfünf\t\t\t\r\nFuß\tft\tEigene\t0,3048\r\n");
-    Schreiben("Eigene.txt", kMarke + "Elle\t\tEigene\t0,6");
-    Schreiben(".txt", kMarke + "Niemand\t\t\t1\r\n");
+    ordner.Schreiben("Length.txt",
+                     kMarke + "Rute\t\t\tabc\r\nkaputt\r\n\tfünf\t\t\t\r\nFuß\tft\tEigene\t0,3048\r\n");
+    ordner.Schreiben("Eigene.txt", kMarke + "Elle\t\tEigene\t0,6");
+    ordner.Schreiben(".txt", kMarke + "Niemand\t\t\t1\r\n");
     struct Fall {
         const char* kastentext;
         const char* kategorie;
@@ -263,7 +236,7 @@ TEST_F(Liste, UnsavedRowsAreSavedUnderTheCategoryLoadedBeforeWhenTheUserSaysYes)
     p.spr = QStringLiteral("en");
     EXPECT_TRUE(b.KategorieLaden(QStringLiteral("M")));
     EXPECT_EQ(meldungen.fragen, QStringList{ui::SpeichernFrage(false)});
-    EXPECT_EQ(Lesen("length.txt"), kMarke + "Fuß\t\tEigene\t0,3048\r\n");
+    EXPECT_EQ(ordner.Lesen("length.txt"), kMarke + "Fuß\t\tEigene\t0,3048\r\n");
     EXPECT_EQ(b.AktuelleKategorie, QStringLiteral("M"));
     EXPECT_TRUE(b.zeilen.isEmpty());
     EXPECT_TRUE(b.Gespeichert);
@@ -274,7 +247,7 @@ TEST_F(Liste, UnsavedRowsAreDroppedWhenTheUserSaysNo) {
     EXPECT_TRUE(b.NachfrageSpeichern(QStringLiteral("M")));
     EXPECT_EQ(meldungen.fragen, QStringList{ui::SpeichernFrage(true)});
     EXPECT_TRUE(b.Gespeichert);
-    EXPECT_EQ(Lesen("length.txt"), QByteArray("<missing>"));
+    EXPECT_EQ(ordner.Lesen("length.txt"), QByteArray("<missing>"));
     // Once answered, a load replaces the rows without asking again.
     EXPECT_TRUE(b.KategorieLaden(QStringLiteral("M")));
     EXPECT_EQ(meldungen.fragen.size(), 1);
@@ -282,7 +255,7 @@ TEST_F(Liste, UnsavedRowsAreDroppedWhenTheUserSaysNo) {
 }
 
 TEST_F(Liste, RowsThatCannotBeSavedStayWhenYesIsAnswered) {
-    Sperren();
+    ordner.Sperren();
     ASSERT_TRUE(b.Hinzufuegen(Faktor("Elle", "0,6")));
     meldungen.antwort = true;
     EXPECT_FALSE(b.KategorieLaden(QStringLiteral("X")));
@@ -314,14 +287,14 @@ TEST_F(Liste, SavingWritesTheRowsAndAnnouncesOnlyANewUserCategory) {
         b.Gespeichert = false;
         EXPECT_TRUE(b.Speichern(QString()));
         EXPECT_TRUE(b.Gespeichert);
-        EXPECT_EQ(Lesen(f.datei), kMarke + "Fuß\tft\tEigene\t1,5*10^(-3)\r\n");
+        EXPECT_EQ(ordner.Lesen(f.datei), kMarke + "Fuß\tft\tEigene\t1,5*10^(-3)\r\n");
         EXPECT_EQ(neu, f.neu ? QStringList{QString::fromUtf8(f.kastentext)} : QStringList{});
     }
     EXPECT_TRUE(meldungen.fehler.isEmpty());
     // No rows leave a file that holds only the mark.
     b.zeilen.clear();
     EXPECT_TRUE(b.Speichern(QString()));
-    EXPECT_EQ(Lesen("Eigene.txt"), kMarke);
+    EXPECT_EQ(ordner.Lesen("Eigene.txt"), kMarke);
 }
 
 TEST_F(Liste, ASaveWithoutNameOrFolderFailsAndKeepsTheRowsUnsaved) {
@@ -329,9 +302,9 @@ TEST_F(Liste, ASaveWithoutNameOrFolderFailsAndKeepsTheRowsUnsaved) {
     ASSERT_TRUE(b.Hinzufuegen(Faktor("Elle", "0,6")));
     EXPECT_FALSE(b.Speichern(QStringLiteral(" ")));
     EXPECT_EQ(meldungen.hinweise, QStringList{"Bitte geben Sie einen Namen für die Kategorie ein."});
-    EXPECT_FALSE(QDir(Units(QString())).exists());
+    EXPECT_FALSE(QDir(ordner.Units(QString())).exists());
 
-    Sperren();
+    ordner.Sperren();
     b.AktuelleKategorie.clear();  // an empty name takes the one of the box text
     EXPECT_FALSE(b.Speichern(QStringLiteral("Eigene")));
     EXPECT_EQ(b.AktuelleKategorie, QStringLiteral("Eigene"));
@@ -341,8 +314,8 @@ TEST_F(Liste, ASaveWithoutNameOrFolderFailsAndKeepsTheRowsUnsaved) {
 }
 
 TEST_F(Liste, TheCategoryBoxListsUserCategoriesFirst) {
-    Schreiben("Eigene.txt", kMarke);
-    Schreiben("LENGTH.txt", kMarke);
+    ordner.Schreiben("Eigene.txt", kMarke);
+    ordner.Schreiben("LENGTH.txt", kMarke);
     const QStringList namen = b.Kategorien();
     ASSERT_EQ(namen.size(), 34);
     EXPECT_EQ(namen[0], QStringLiteral("Eigene"));

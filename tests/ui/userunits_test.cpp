@@ -18,6 +18,7 @@
 #include <QTreeView>
 
 #include "catalog/registry.h"
+#include "tests/ui/einheitenordner.h"
 #include "ui/programm.h"
 #include "ui/rahmen.h"
 #include "ui/u_prog.h"
@@ -28,18 +29,8 @@ using namespace quarnelo;
 
 namespace {
 
-const QByteArray kMarke("\xEF\xBB\xBF");
-
-struct Aufzeichnung : ui::Meldungen {
-    QStringList fehler, hinweise, fragen;
-    bool antwort = false;
-    void Fehler(const QString& t) override { fehler.append(t); }
-    void Hinweis(const QString& t) override { hinweise.append(t); }
-    bool Frage(const QString& t) override {
-        fragen.append(t);
-        return antwort;
-    }
-};
+using test::Aufzeichnung;
+using test::kMarke;
 
 const QString kFrageDe = QStringLiteral(
     "Die Einheiten der gewählten Kategorie wurde nicht gespeichert. Soll sie nun gespeichert werden?");
@@ -48,7 +39,7 @@ class Editor : public ::testing::Test {
   protected:
     void SetUp() override {
         p.meldungen = &meldungen;
-        p.programmOrdner = ordner.path();
+        p.programmOrdner = ordner.Pfad();
         p.optionen = settings::Optionen::MitSystemtrenner(QLatin1Char(','));
         p.adresseOeffnen = [this](const QString& a) { adressen.append(a); };
         prog = std::make_unique<ui::Tprog>(p);
@@ -98,24 +89,16 @@ class Editor : public ::testing::Test {
         e->selectAll();
         QTest::keyClicks(e, text);
     }
-    QString Units(const QString& name) { return ordner.path() + QStringLiteral("/Units/") + name; }
-    void Schreiben(const QString& name, const QByteArray& inhalt) {
-        QDir().mkpath(ordner.path() + QStringLiteral("/Units"));
-        QFile f(Units(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
-    }
-    QByteArray Lesen(const QString& name) {
-        QFile f(Units(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+    QString Units(const QString& name) { return ordner.Units(name); }
+    void Schreiben(const QString& name, const QByteArray& inhalt) { ordner.Schreiben(name, inhalt); }
+    QByteArray Lesen(const QString& name) { return ordner.Lesen(name); }
     int Anzahl(QComboBox* box, const QString& text) {
         int n = 0;
         for (int i = 0; i < box->count(); ++i) n += box->itemText(i) == text;
         return n;
     }
 
-    QTemporaryDir ordner;
+    test::Programmordner ordner;
     Aufzeichnung meldungen;
     QStringList adressen;
     ui::Programm p;
@@ -441,10 +424,7 @@ TEST_F(Editor, ClosingWithUnsavedRowsAsksAndNoKeepsTheRows) {
 }
 
 TEST_F(Editor, AFailedSaveIsReportedAndTheRowsStayUnsaved) {
-    // A file named Units stands where the folder has to go.
-    QFile sperre(ordner.path() + QStringLiteral("/Units"));
-    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
-    sperre.close();
+    ordner.Sperren();
     Einheit(QStringLiteral("Elle"), QStringLiteral("0,6"));
     QTest::mouseClick(F<QPushButton>("Speichern"), Qt::LeftButton);
     ASSERT_EQ(meldungen.fehler.size(), 1);
