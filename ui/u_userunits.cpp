@@ -1,48 +1,33 @@
 #include "ui/u_userunits.h"
 
 #include <QCloseEvent>
-#include <QCollator>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <algorithm>
-#include <exception>
 
-#include "catalog/registry.h"
-#include "conversion/umrechnung.h"
-#include "numeric/checks.h"
-#include "textfiles/benutzereinheiten.h"
-#include "textfiles/textdatei.h"
 #include "ui/benannt.h"
+#include "ui/benutzermodell.h"
 #include "ui/programm.h"
 #include "ui/rahmen.h"
 #include "ui/u_prog.h"
 #include "ui/verweise.h"
 
 namespace quarnelo::ui {
-
-namespace {
-
-// Characters a file name cannot hold; a category name becomes a file name.
-const QString kVerboten = QStringLiteral("\"*/:<>?\\|");
-
-bool Verboten(QChar c) {
-    return kVerboten.contains(c);
-}
-
-}  // namespace
 
 // Strips the forbidden characters from text that reaches the category box by
 // other ways than a typed key (pasting, dropping, input methods). Only what
@@ -54,24 +39,8 @@ class Namenspruefer : public QValidator {
     QString vorher;  // the text before the change under test
 
     State validate(QString& text, int& pos) const override {
-        if (box_->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) return Acceptable;
-        const qsizetype kurz = std::min(text.size(), vorher.size());
-        qsizetype vorne = 0;
-        while (vorne < kurz && text[vorne] == vorher[vorne]) ++vorne;
-        qsizetype hinten = 0;
-        while (hinten < kurz - vorne && text[text.size() - 1 - hinten] == vorher[vorher.size() - 1 - hinten])
-            ++hinten;
-        QString neu;
-        int vorCursor = 0;
-        for (qsizetype i = vorne; i < text.size() - hinten; ++i) {
-            if (!Verboten(text[i]))
-                neu.append(text[i]);
-            else if (i < pos)
-                ++vorCursor;
-        }
-        if (neu.size() == text.size() - hinten - vorne) return Acceptable;
-        text = text.left(vorne) + neu + text.right(hinten);
-        pos = std::max<int>(static_cast<int>(vorne), pos - vorCursor);
+        if (box_->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            text = OhneVerbotene(text, vorher, pos);
         return Acceptable;
     }
 
@@ -80,8 +49,9 @@ class Namenspruefer : public QValidator {
 };
 
 Tuserunits::Tuserunits(Programm& programm)
-    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), programm_(programm) {
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), einheiten(programm), programm_(programm) {
     setObjectName(QStringLiteral("Tuserunits"));
+    einheiten.neueKategorie = [this](const QString& name) { KategorieAufnehmen(name); };
     Aufbauen();
     FormCreate();
     resize(std::max(sizeHint().width(), 600), std::max(sizeHint().height(), 600));
@@ -95,6 +65,24 @@ void Tuserunits::Aufbauen() {
     haupt->setSpacing(4);
 
     gb1 = Benannt(new Rahmen(this), "gb1");
+    gb1->Inhalt()->addLayout(KategorieAufbauen());
+    haupt->addWidget(gb1);
+
+    gb2 = Benannt(new Rahmen(this), "gb2");
+    gb2->Inhalt()->addWidget(ListeAufbauen());
+    haupt->addWidget(gb2, 1);
+
+    gb3 = Benannt(new Rahmen(this), "gb3");
+    gb3->Inhalt()->addLayout(FelderAufbauen());
+    haupt->addWidget(gb3);
+
+    haupt->addLayout(KnoepfeAufbauen());
+    rb_fakt->setChecked(true);
+    Verbinden();
+    rb_faktClick();
+}
+
+QLayout* Tuserunits::KategorieAufbauen() {
     auto* z1 = new QHBoxLayout;
     z1->setContentsMargins(0, 0, 0, 0);
     Label6 = Benannt(new QLabel(gb1), "Label6");
@@ -109,12 +97,13 @@ void Tuserunits::Aufbauen() {
     cb_kategorie->lineEdit()->installEventFilter(this);
     z1->addWidget(Label6);
     z1->addWidget(cb_kategorie, 1);
-    gb1->Inhalt()->addLayout(z1);
-    haupt->addWidget(gb1);
+    return z1;
+}
 
-    gb2 = Benannt(new Rahmen(this), "gb2");
-    list = Benannt(new QTreeWidget(gb2), "list");
-    list->setColumnCount(4);
+QWidget* Tuserunits::ListeAufbauen() {
+    list = Benannt(new QTreeView(gb2), "list");
+    modell_ = new Benutzermodell(einheiten.zeilen, list);
+    list->setModel(modell_);
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
     list->setUniformRowHeights(true);
@@ -129,10 +118,10 @@ void Tuserunits::Aufbauen() {
     list->setColumnWidth(1, 90);
     list->setColumnWidth(2, 110);
     list->installEventFilter(this);
-    gb2->Inhalt()->addWidget(list);
-    haupt->addWidget(gb2, 1);
+    return list;
+}
 
-    gb3 = Benannt(new Rahmen(this), "gb3");
+QLayout* Tuserunits::FelderAufbauen() {
     auto* g3 = new QGridLayout;
     g3->setContentsMargins(0, 0, 0, 0);
     g3->setVerticalSpacing(4);
@@ -165,9 +154,10 @@ void Tuserunits::Aufbauen() {
     g3->addWidget(ed_faktor, 5, 2);
     g3->addWidget(Add, 6, 2, Qt::AlignRight);
     g3->setColumnStretch(2, 1);
-    gb3->Inhalt()->addLayout(g3);
-    haupt->addWidget(gb3);
+    return g3;
+}
 
+QLayout* Tuserunits::KnoepfeAufbauen() {
     auto* unten = new QHBoxLayout;
     unten->setContentsMargins(2, 2, 0, 0);
     auto* hilfe = new QVBoxLayout;
@@ -193,10 +183,10 @@ void Tuserunits::Aufbauen() {
     Add->setAutoDefault(false);
     unten->addWidget(Speichern, 0, Qt::AlignBottom);
     unten->addWidget(Abbrechen, 0, Qt::AlignBottom);
-    haupt->addLayout(unten);
+    return unten;
+}
 
-    rb_fakt->setChecked(true);
-
+void Tuserunits::Verbinden() {
     connect(cb_kategorie->lineEdit(), &QLineEdit::textChanged, this,
             [this](const QString& t) { pruefer_->vorher = t; });
     connect(cb_kategorie, &QComboBox::editTextChanged, this, &Tuserunits::KategorieTextGeaendert);
@@ -207,29 +197,15 @@ void Tuserunits::Aufbauen() {
     connect(rb_term, &QRadioButton::toggled, this, &Tuserunits::rb_faktClick);
     connect(list->header(), &QHeaderView::sectionClicked, this, &Tuserunits::listColumnClick);
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection& neu, const QItemSelection& alt) {
-                if (auswahlStill_) return;
-                const QItemSelection& s = neu.isEmpty() ? alt : neu;
-                if (s.isEmpty()) return;
-                // The row the user clicked last; for a range the row at its end.
-                const QModelIndex aktuell = list->currentIndex();
-                const int zeile =
-                    aktuell.isValid() && s.contains(aktuell) ? aktuell.row() : s.last().bottom();
-                listSelectItem(list->topLevelItem(zeile));
-            });
+            &Tuserunits::AuswahlGeaendert);
     // Enter in a field of the new unit adds it.
     for (QLineEdit* e : {ed_einheit, ed_abk, ed_ordnung, ed_term1, ed_term2, ed_faktor})
         connect(e, &QLineEdit::returnPressed, this, &Tuserunits::AddClick);
-    rb_faktClick();
 }
 
 void Tuserunits::FormCreate() {
-    Gespeichert = true;
+    einheiten.Gespeichert = true;
     Sprache();
-}
-
-QString Tuserunits::Einheitenordner() const {
-    return textfiles::EinheitenOrdner(textfiles::ProgrammOrdner(programm_.programmOrdner));
 }
 
 void Tuserunits::Sprache() {
@@ -237,16 +213,9 @@ void Tuserunits::Sprache() {
     auto T = [de](const char* d, const char* e) { return QString::fromUtf8(de ? d : e); };
 
     {
-        QSignalBlocker still(cb_kategorie);
-        QStringList namen;
-        try {
-            namen = textfiles::BenutzerKategorien(textfiles::ProgrammOrdner(programm_.programmOrdner));
-        } catch (const std::exception& e) {
-            Melden(QString::fromUtf8(e.what()));
-        }
-        namen += catalog::KategorieNamen(de);
+        const QSignalBlocker still(cb_kategorie);
         cb_kategorie->clear();
-        cb_kategorie->addItems(namen);
+        cb_kategorie->addItems(einheiten.Kategorien());
         cb_kategorie->setCurrentIndex(0);
         cb_kategorie->setEditText(cb_kategorie->itemText(0));
     }
@@ -259,10 +228,10 @@ void Tuserunits::Sprache() {
     gb2->TitelSetzen(
         T("Einheiten einer neuen Kategorie oder benutzerdefinierte Einheiten einer bestehenden Kategorie:",
           "Units of a new Category or user-defined Units of an existing Category:"));
-    list->setHeaderLabels(de ? QStringList{QStringLiteral("Einheit"), QStringLiteral("Abkürzung"),
-                                           QStringLiteral("Ordnung"), QStringLiteral("Faktor/Term")}
-                             : QStringList{QStringLiteral("Unit"), QStringLiteral("Shortcut"),
-                                           QStringLiteral("System"), QStringLiteral("Factor/Term")});
+    modell_->SpaltenSetzen(de ? QStringList{QStringLiteral("Einheit"), QStringLiteral("Abkürzung"),
+                                            QStringLiteral("Ordnung"), QStringLiteral("Faktor/Term")}
+                              : QStringList{QStringLiteral("Unit"), QStringLiteral("Shortcut"),
+                                            QStringLiteral("System"), QStringLiteral("Factor/Term")});
     gb3->TitelSetzen(T("Hier können Sie eine neue Einheit anlegen:", "Here you can attach a new Unit:"));
     Label1->setText(T("Name der Einheit:", "Name of Unit:"));
     Label2->setText(T("Abkürzung:", "Shortcut:"));
@@ -276,8 +245,7 @@ void Tuserunits::Sprache() {
     Abbrechen->setText(T("Abbrechen", "Cancel"));
     Label7->setText(T("Hilfe, Anwendungsmöglichkeiten und Beispiele bekommen Sie auf:",
                       "Help, Applications and Examples on:"));
-    laspenden->setText(de ? SeiteDe() + QStringLiteral("/quarnelo-benutzereinheiten")
-                          : SeiteInt() + QStringLiteral("/quarnelo-customunits"));
+    laspenden->setText(Hilfeseite(de));
 
     // The category box may now show another category: ask, then load it.
     cb_kategorieChange();
@@ -289,115 +257,67 @@ void Tuserunits::KategorieTextGeaendert() {
     cb_kategorieChange();
 }
 
-bool Tuserunits::NachfrageSpeichern() {
-    if (Gespeichert) return true;
-    const QString frage = programm_.deutsch() ? QStringLiteral(
-                                                    "Die Einheiten der gewählten Kategorie wurde nicht "
-                                                    "gespeichert. Soll sie nun gespeichert werden?")
-                                              : QStringLiteral(
-                                                    "The Units of the Category currently loaded are not "
-                                                    "saved. Do you want to save these Units?");
-    const bool ja = programm_.meldungen && programm_.meldungen->Frage(frage);
-    if (!ja) {
-        Gespeichert = true;
-        return true;
-    }
-    // Saves under the category loaded before; when that fails the rows stay
-    // unsaved and are not replaced.
-    SpeichernClick();
-    return Gespeichert;
-}
-
 void Tuserunits::cb_kategorieChange() {
     const QString text = cb_kategorie->currentText();
     geladenerText_ = text;
-    if (!NachfrageSpeichern()) return;
-
-    auswahlStill_ = true;
-    list->clear();
-    auswahlStill_ = false;
-    QString name = catalog::KategorieSchluessel(text);
-    if (name.isEmpty()) name = text;
-    try {
-        const QString datei = textfiles::DateiFinden(Einheitenordner(), name + QStringLiteral(".txt"));
-        if (!name.isEmpty() && !datei.isEmpty()) {
-            const QString tab(QLatin1Char('\t'));
-            QList<QTreeWidgetItem*> zeilen;
-            for (const QString& zeile :
-                 textfiles::TextZerlegen(textfiles::TextDateiLaden(datei), QStringLiteral("\r\n"))) {
-                const QStringList felder = textfiles::TextZerlegen(zeile, tab);
-                if (felder.size() == 4) zeilen.append(new QTreeWidgetItem(felder));
-            }
-            list->addTopLevelItems(zeilen);
-        }
-    } catch (const std::exception& e) {
-        Melden(QString::fromUtf8(e.what()));
-    }
-    AktuelleKategorie = name;
+    if (einheiten.KategorieLaden(text)) modell_->Neu();
 }
 
 bool Tuserunits::cb_kategorieKeyPress(QKeyEvent* e) {
     const QString t = e->text();
-    return !t.isEmpty() && std::any_of(t.begin(), t.end(), Verboten);
+    return std::any_of(t.begin(), t.end(), Verboten);
+}
+
+Felder Tuserunits::FelderLesen() const {
+    return {ed_einheit->text(), ed_abk->text(),   ed_ordnung->text(), rb_term->isChecked(),
+            ed_term1->text(),   ed_term2->text(), ed_faktor->text()};
+}
+
+void Tuserunits::FelderZeigen(const Felder& f) {
+    ed_einheit->setText(f.ed_einheit);
+    ed_abk->setText(f.ed_abk);
+    ed_ordnung->setText(f.ed_ordnung);
+    // Checking a radio button enables and disables the fields by rb_faktClick.
+    (f.rb_term ? rb_term : rb_fakt)->setChecked(true);
+    ed_term1->setText(f.ed_term1);
+    ed_term2->setText(f.ed_term2);
+    ed_faktor->setText(f.ed_faktor);
 }
 
 void Tuserunits::AddClick() {
-    const bool de = programm_.deutsch();
-    const QString br = QStringLiteral("\r\n");
-    const QString q(QLatin1Char('"'));
-    QString faktor;
-    if (rb_fakt->isChecked()) {
-        faktor = ed_faktor->text();
-        if (!numeric::TermGueltig(conversion::Ansi(faktor))) {
-            if (programm_.meldungen)
-                programm_.meldungen->Hinweis(
-                    (de ? QStringLiteral("Sie haben folgenden ungültigen Faktor eingegeben:")
-                        : QStringLiteral("You have entered the following incorrect Factor:")) +
-                    br + q + faktor + q + br +
-                    (de ? QStringLiteral(
-                              "Bitte wählen Sie einen anderen Faktor. Hilfe erhalten Sie auf der Seite:")
-                        : QStringLiteral("Please enter a new Factor. Help is available on the page:")) +
-                    br + laspenden->text());
-            return;
-        }
-    } else {
-        faktor = ed_term1->text() + QLatin1Char('&') + ed_term2->text();
-        if (!numeric::ZweiTermeGueltig(conversion::Ansi(faktor))) {
-            if (programm_.meldungen)
-                programm_.meldungen->Hinweis(
-                    (de ? QStringLiteral("Sie haben folgenden ungültigen Term eingegeben:")
-                        : QStringLiteral("You have entered the following incorrect Term:")) +
-                    br + q + ed_term1->text() + q + (de ? QStringLiteral(" und ") : QStringLiteral(" and ")) +
-                    q + ed_term2->text() + q + br +
-                    (de ? QStringLiteral(
-                              "Bitte wählen Sie einen anderen Term. Hilfe erhalten Sie auf der Seite:")
-                        : QStringLiteral("Please enter a new Term. Help is available on the page:")) +
-                    br + laspenden->text());
-            return;
-        }
-    }
-    list->addTopLevelItem(
-        new QTreeWidgetItem(QStringList{ed_einheit->text(), ed_abk->text(), ed_ordnung->text(), faktor}));
-    Gespeichert = false;
+    // The fields keep their texts, so several similar units can be added.
+    if (einheiten.Hinzufuegen(FelderLesen())) modell_->Angefuegt();
 }
 
-void Tuserunits::listSelectItem(QTreeWidgetItem* item) {
-    if (!item) return;
-    ed_einheit->setText(item->text(0));
-    ed_abk->setText(item->text(1));
-    ed_ordnung->setText(item->text(2));
-    const QStringList teile = textfiles::TextZerlegen(item->text(3), QStringLiteral("&"));
-    if (teile.size() == 2) {
-        rb_term->setChecked(true);
-        ed_term1->setText(teile[0]);
-        ed_term2->setText(teile[1]);
-        ed_faktor->clear();
-    } else {
-        rb_fakt->setChecked(true);
-        ed_term1->clear();
-        ed_term2->clear();
-        ed_faktor->setText(item->text(3));
-    }
+void Tuserunits::AuswahlGeaendert(const QItemSelection& neu, const QItemSelection& alt) {
+    if (auswahlStill_) return;
+    const QItemSelection& s = neu.isEmpty() ? alt : neu;
+    if (s.isEmpty()) return;
+    const QModelIndex aktuell = list->currentIndex();
+    listSelectItem(aktuell.isValid() && s.contains(aktuell) ? aktuell.row() : s.last().bottom());
+}
+
+void Tuserunits::listSelectItem(int zeile) {
+    if (zeile < 0 || zeile >= einheiten.zeilen.size()) return;
+    FelderZeigen(FelderAusZeile(einheiten.zeilen[zeile]));
+}
+
+QVector<int> Tuserunits::Markiert() const {
+    QVector<int> zeilen;
+    for (const QModelIndex& i : list->selectionModel()->selectedRows()) zeilen.append(i.row());
+    std::sort(zeilen.begin(), zeilen.end());
+    return zeilen;
+}
+
+void Tuserunits::Markieren(const QVector<int>& zeilen, int aktuell) {
+    // Selection changes made here do not fill the fields.
+    auswahlStill_ = true;
+    const auto still = qScopeGuard([this] { auswahlStill_ = false; });
+    QItemSelection auswahl;
+    for (int z : zeilen) auswahl.select(modell_->index(z, 0), modell_->index(z, modell_->columnCount() - 1));
+    list->selectionModel()->select(auswahl, QItemSelectionModel::ClearAndSelect);
+    if (aktuell >= 0)
+        list->selectionModel()->setCurrentIndex(modell_->index(aktuell, 0), QItemSelectionModel::NoUpdate);
 }
 
 bool Tuserunits::listKeyDown(QKeyEvent* e) {
@@ -405,43 +325,26 @@ bool Tuserunits::listKeyDown(QKeyEvent* e) {
         list->selectAll();
         return true;
     }
-    if (e->key() == Qt::Key_Delete) {
-        const QList<QTreeWidgetItem*> weg = list->selectedItems();
-        if (weg.isEmpty()) return true;
-        auswahlStill_ = true;
-        qDeleteAll(weg);
-        auswahlStill_ = false;
-        Gespeichert = false;
-        return true;
-    }
-    return false;
-}
-
-int Tuserunits::listCompare(const QTreeWidgetItem* a, const QTreeWidgetItem* b) const {
-    QCollator c;
-    c.setCaseSensitivity(Qt::CaseInsensitive);
-    const int r = c.compare(a->text(SortSpalte), b->text(SortSpalte));
-    return SortAbsteigend ? -r : r;
+    if (e->key() != Qt::Key_Delete) return false;
+    const QVector<int> weg = Markiert();
+    if (!einheiten.Loeschen(weg)) return true;
+    modell_->Neu();
+    // The row that moved up into the place of the first deleted one becomes current.
+    Markieren({}, std::min(weg.first(), static_cast<int>(einheiten.zeilen.size()) - 1));
+    return true;
 }
 
 void Tuserunits::listColumnClick(int spalte) {
-    Gespeichert = false;
-    SortSpalte = spalte;
-    SortAbsteigend = SortSpalte == LetzteSortSpalte ? !SortAbsteigend : false;
-    LetzteSortSpalte = SortSpalte;
-
-    auswahlStill_ = true;
-    QList<QTreeWidgetItem*> zeilen;
-    QList<QTreeWidgetItem*> markiert = list->selectedItems();
-    QTreeWidgetItem* aktuell = list->currentItem();
-    while (list->topLevelItemCount() > 0) zeilen.append(list->takeTopLevelItem(0));
-    std::stable_sort(
-        zeilen.begin(), zeilen.end(),
-        [this](const QTreeWidgetItem* a, const QTreeWidgetItem* b) { return listCompare(a, b) < 0; });
-    list->addTopLevelItems(zeilen);
-    if (aktuell) list->setCurrentItem(aktuell, 0, QItemSelectionModel::NoUpdate);
-    for (QTreeWidgetItem* z : markiert) z->setSelected(true);
-    auswahlStill_ = false;
+    const QVector<int> markiert = Markiert();
+    const int aktuell = list->currentIndex().row();
+    const QVector<int> ordnung = einheiten.listColumnClick(spalte);
+    QVector<int> neuePlaetze(ordnung.size());
+    for (int i = 0; i < ordnung.size(); ++i) neuePlaetze[ordnung[i]] = i;
+    modell_->Neu();
+    // The selected rows and the current row stay so where they went.
+    QVector<int> wieder;
+    for (int z : markiert) wieder.append(neuePlaetze[z]);
+    Markieren(wieder, aktuell >= 0 ? neuePlaetze[aktuell] : -1);
 }
 
 void Tuserunits::rb_faktClick() {
@@ -453,49 +356,19 @@ void Tuserunits::rb_faktClick() {
 }
 
 void Tuserunits::SpeichernClick() {
-    if (AktuelleKategorie.isEmpty()) {
-        AktuelleKategorie = catalog::KategorieSchluessel(cb_kategorie->currentText());
-        if (AktuelleKategorie.isEmpty()) AktuelleKategorie = cb_kategorie->currentText();
-    }
-    // Without a name there is no file to write (it would be ".txt").
-    if (AktuelleKategorie.trimmed().isEmpty()) {
-        if (programm_.meldungen)
-            programm_.meldungen->Hinweis(
-                programm_.deutsch() ? QStringLiteral("Bitte geben Sie einen Namen für die Kategorie ein.")
-                                    : QStringLiteral("Please type in a Name for the Category."));
-        return;
-    }
-    const QString name = AktuelleKategorie;
-    QVector<textfiles::TBenutzerEinheit> zeilen;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* z = list->topLevelItem(i);
-        zeilen.append({z->text(0), z->text(1), z->text(2), z->text(3)});
-    }
-    bool neu = false;
-    try {
-        const QString programmOrdner = textfiles::ProgrammOrdner(programm_.programmOrdner);
-        neu =
-            textfiles::DateiFinden(textfiles::EinheitenOrdner(programmOrdner), name + QStringLiteral(".txt"))
-                .isEmpty();
-        textfiles::BenutzerEinheitenSpeichern(programmOrdner, name, zeilen);
-    } catch (const std::exception& e) {
-        Melden(QString::fromUtf8(e.what()));
-        return;
-    }
-    // A new category of the user joins both category boxes; a file of a
-    // built-in category (in any case of its letters) belongs to that category.
-    if (neu && !catalog::IstEingebaut(textfiles::KategorieKlein(name))) {
-        auto aufnehmen = [&name](QComboBox* box) {
-            if (box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) return;
-            const QString text = box->currentText();
-            const QSignalBlocker still(box);
-            box->addItem(name);
-            if (box->currentText() != text) box->setEditText(text);
-        };
-        aufnehmen(cb_kategorie);
-        if (programm_.prog) aufnehmen(programm_.prog->cb_kategorie);
-    }
-    Gespeichert = true;
+    einheiten.Speichern(cb_kategorie->currentText());
+}
+
+void Tuserunits::KategorieAufnehmen(const QString& name) {
+    auto aufnehmen = [&name](QComboBox* box) {
+        if (box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) return;
+        const QString text = box->currentText();
+        const QSignalBlocker still(box);
+        box->addItem(name);
+        if (box->currentText() != text) box->setEditText(text);
+    };
+    aufnehmen(cb_kategorie);
+    if (programm_.prog) aufnehmen(programm_.prog->cb_kategorie);
 }
 
 void Tuserunits::AbbrechenClick() {
@@ -510,14 +383,10 @@ void Tuserunits::Label7Click() {
     laspendenClick();
 }
 
-void Tuserunits::Melden(const QString& text) {
-    if (programm_.meldungen) programm_.meldungen->Fehler(text);
-}
-
 void Tuserunits::closeEvent(QCloseEvent* e) {
     // The window only hides; unsaved rows stay in the list when the save is
     // declined or fails.
-    NachfrageSpeichern();
+    einheiten.NachfrageSpeichern(cb_kategorie->currentText());
     e->accept();
 }
 

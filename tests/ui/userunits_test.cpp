@@ -8,15 +8,16 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "catalog/registry.h"
+#include "tests/ui/einheitenordner.h"
 #include "ui/programm.h"
 #include "ui/rahmen.h"
 #include "ui/u_prog.h"
@@ -27,18 +28,8 @@ using namespace quarnelo;
 
 namespace {
 
-const QByteArray kMarke("\xEF\xBB\xBF");
-
-struct Aufzeichnung : ui::Meldungen {
-    QStringList fehler, hinweise, fragen;
-    bool antwort = false;
-    void Fehler(const QString& t) override { fehler.append(t); }
-    void Hinweis(const QString& t) override { hinweise.append(t); }
-    bool Frage(const QString& t) override {
-        fragen.append(t);
-        return antwort;
-    }
-};
+using test::Aufzeichnung;
+using test::kMarke;
 
 const QString kFrageDe = QStringLiteral(
     "Die Einheiten der gewählten Kategorie wurde nicht gespeichert. Soll sie nun gespeichert werden?");
@@ -47,7 +38,7 @@ class Editor : public ::testing::Test {
   protected:
     void SetUp() override {
         p.meldungen = &meldungen;
-        p.programmOrdner = ordner.path();
+        p.programmOrdner = ordner.Pfad();
         p.optionen = settings::Optionen::MitSystemtrenner(QLatin1Char(','));
         p.adresseOeffnen = [this](const QString& a) { adressen.append(a); };
         prog = std::make_unique<ui::Tprog>(p);
@@ -70,12 +61,19 @@ class Editor : public ::testing::Test {
         return c;
     }
     QComboBox* Box() { return F<QComboBox>("cb_kategorie"); }
-    QTreeWidget* Liste() { return F<QTreeWidget>("list"); }
+    QTreeView* Liste() { return F<QTreeView>("list"); }
+    int Zeilen() { return Liste()->model()->rowCount(); }
+    QModelIndex Index(int zeile) { return Liste()->model()->index(zeile, 0); }
     QStringList Spalte(int c) {
         QStringList out;
-        for (int i = 0; i < Liste()->topLevelItemCount(); ++i) out << Liste()->topLevelItem(i)->text(c);
+        for (int i = 0; i < Zeilen(); ++i) out << Liste()->model()->index(i, c).data().toString();
         return out;
     }
+    void Waehlen(int zeile) {
+        Liste()->selectionModel()->select(Index(zeile),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    qsizetype Markiert() { return Liste()->selectionModel()->selectedRows().size(); }
     void Feld(const char* name, const QString& text) { F<QLineEdit>(name)->setText(text); }
     void Einheit(const QString& name, const QString& faktor) {
         F<QRadioButton>("rb_fakt")->setChecked(true);
@@ -90,24 +88,16 @@ class Editor : public ::testing::Test {
         e->selectAll();
         QTest::keyClicks(e, text);
     }
-    QString Units(const QString& name) { return ordner.path() + QStringLiteral("/Units/") + name; }
-    void Schreiben(const QString& name, const QByteArray& inhalt) {
-        QDir().mkpath(ordner.path() + QStringLiteral("/Units"));
-        QFile f(Units(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
-    }
-    QByteArray Lesen(const QString& name) {
-        QFile f(Units(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+    QString Units(const QString& name) { return ordner.Units(name); }
+    void Schreiben(const QString& name, const QByteArray& inhalt) { ordner.Schreiben(name, inhalt); }
+    QByteArray Lesen(const QString& name) { return ordner.Lesen(name); }
     int Anzahl(QComboBox* box, const QString& text) {
         int n = 0;
         for (int i = 0; i < box->count(); ++i) n += box->itemText(i) == text;
         return n;
     }
 
-    QTemporaryDir ordner;
+    test::Programmordner ordner;
     Aufzeichnung meldungen;
     QStringList adressen;
     ui::Programm p;
@@ -120,10 +110,10 @@ TEST_F(Editor, OpensOnLengthStaysOnTopAndIsNotModal) {
     EXPECT_EQ(Box()->count(), 33);
     EXPECT_EQ(Box()->maxVisibleItems(), 20);
     EXPECT_TRUE(Box()->isEditable());
-    EXPECT_EQ(userunits->AktuelleKategorie, QStringLiteral("length"));
-    EXPECT_TRUE(userunits->Gespeichert);
-    EXPECT_EQ(Liste()->topLevelItemCount(), 0);
-    EXPECT_EQ(Liste()->columnCount(), 4);
+    EXPECT_EQ(userunits->einheiten.AktuelleKategorie, QStringLiteral("length"));
+    EXPECT_TRUE(userunits->einheiten.Gespeichert);
+    EXPECT_EQ(Zeilen(), 0);
+    EXPECT_EQ(Liste()->model()->columnCount(), 4);
     EXPECT_EQ(Liste()->selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_TRUE(userunits->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(userunits->windowModality(), Qt::NonModal);
@@ -153,17 +143,17 @@ TEST_F(Editor, LanguageRefillsTheBoxWithUserCategoriesFirst) {
     EXPECT_EQ(Box()->itemText(0), QStringLiteral("Eigene"));
     EXPECT_EQ(Box()->itemText(1), QStringLiteral("Length (Metre, m)"));
     EXPECT_EQ(Box()->currentText(), QStringLiteral("Eigene"));
-    EXPECT_EQ(userunits->AktuelleKategorie, QStringLiteral("Eigene"));
+    EXPECT_EQ(userunits->einheiten.AktuelleKategorie, QStringLiteral("Eigene"));
     // Only lines of four fields are rows, shown as stored.
     EXPECT_EQ(Spalte(0), QStringList{QStringLiteral("Elle")});
     EXPECT_EQ(Spalte(3), QStringList{QStringLiteral("0,6")});
-    EXPECT_EQ(Liste()->headerItem()->text(3), QStringLiteral("Factor/Term"));
+    EXPECT_EQ(Liste()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Factor/Term"));
     EXPECT_EQ(userunits->windowTitle(), QStringLiteral("User-Defined Units"));
     EXPECT_EQ(F<ui::Rahmen>("gb3")->Titel(), QStringLiteral("Here you can attach a new Unit:"));
     EXPECT_EQ(F<QPushButton>("Speichern")->text(), QStringLiteral("Save Category"));
     // The built-in category finds its file whatever the case of the name.
     Box()->setCurrentIndex(1);
-    EXPECT_EQ(userunits->AktuelleKategorie, QStringLiteral("length"));
+    EXPECT_EQ(userunits->einheiten.AktuelleKategorie, QStringLiteral("length"));
     EXPECT_EQ(Spalte(0), QStringList{QStringLiteral("Rute")});
 }
 
@@ -172,7 +162,7 @@ TEST_F(Editor, TypingMassLooksUpEveryPrefixAndAsksOnceOnTheFirstLetter) {
     Schreiben(QStringLiteral("ma.txt"), kMarke + "Ema\t\t\t2\r\n");
     Schreiben(QStringLiteral("Mass.txt"), kMarke + "Emass\t\t\t3\r\n");
     Einheit(QStringLiteral("Fuß"), QStringLiteral("0,3048"));
-    ASSERT_FALSE(userunits->Gespeichert);
+    ASSERT_FALSE(userunits->einheiten.Gespeichert);
     meldungen.antwort = true;
 
     const QStringList erwartet[] = {
@@ -183,11 +173,11 @@ TEST_F(Editor, TypingMassLooksUpEveryPrefixAndAsksOnceOnTheFirstLetter) {
     for (int i = 0; i < wort.size(); ++i) {
         QTest::keyClicks(e, wort.mid(i, 1));
         EXPECT_EQ(Box()->currentText(), wort.left(i + 1));
-        EXPECT_EQ(userunits->AktuelleKategorie, wort.left(i + 1));
+        EXPECT_EQ(userunits->einheiten.AktuelleKategorie, wort.left(i + 1));
         EXPECT_EQ(Spalte(0), erwartet[i]) << "after " << wort.left(i + 1).toStdString();
     }
     EXPECT_EQ(meldungen.fragen, QStringList{kFrageDe});
-    EXPECT_TRUE(userunits->Gespeichert);
+    EXPECT_TRUE(userunits->einheiten.Gespeichert);
     // Yes saved the row under the category loaded before the first letter.
     EXPECT_EQ(Lesen(QStringLiteral("length.txt")), kMarke + "Fuß\t\tEigene\t0,3048\r\n");
 }
@@ -200,7 +190,7 @@ TEST_F(Editor, CharactersNoFileNameHoldsNeverReachTheBox) {
         EXPECT_EQ(Box()->currentText(), QStringLiteral("Eig")) << zeichen;
     }
     EXPECT_TRUE(meldungen.fragen.isEmpty());
-    EXPECT_EQ(Liste()->topLevelItemCount(), 1);
+    EXPECT_EQ(Zeilen(), 1);
     // Pasted text loses them too, and a paste of nothing else changes nothing.
     meldungen.antwort = false;
     QApplication::clipboard()->setText(QStringLiteral(":?"));
@@ -210,10 +200,10 @@ TEST_F(Editor, CharactersNoFileNameHoldsNeverReachTheBox) {
     QApplication::clipboard()->setText(QStringLiteral("e<n>e"));
     QTest::keySequence(Box()->lineEdit(), QKeySequence::Paste);
     EXPECT_EQ(Box()->currentText(), QStringLiteral("Eigene"));
-    EXPECT_EQ(userunits->AktuelleKategorie, QStringLiteral("Eigene"));
+    EXPECT_EQ(userunits->einheiten.AktuelleKategorie, QStringLiteral("Eigene"));
     // A listed name that holds "/" is taken whole.
     Box()->setCurrentText(QStringLiteral("Dichte (Kilogramm pro Kubikmeter, kg/m³)"));
-    EXPECT_EQ(userunits->AktuelleKategorie, QStringLiteral("density"));
+    EXPECT_EQ(userunits->einheiten.AktuelleKategorie, QStringLiteral("density"));
 }
 
 TEST_F(Editor, InvalidFactorOrTermShowsItsMessageAndAddsNothing) {
@@ -252,8 +242,8 @@ TEST_F(Editor, InvalidFactorOrTermShowsItsMessageAndAddsNothing) {
         Feld("ed_term2", QString::fromUtf8(f.eingabe2));
         QTest::mouseClick(F<QPushButton>("Add"), Qt::LeftButton);
         EXPECT_EQ(meldungen.hinweise, QStringList{QString::fromUtf8(f.meldung)}) << f.eingabe1;
-        EXPECT_EQ(Liste()->topLevelItemCount(), 0);
-        EXPECT_TRUE(userunits->Gespeichert);
+        EXPECT_EQ(Zeilen(), 0);
+        EXPECT_TRUE(userunits->einheiten.Gespeichert);
         EXPECT_EQ(F<QLineEdit>("ed_einheit")->text(), QStringLiteral("Elle"));
     }
 }
@@ -265,11 +255,14 @@ TEST_F(Editor, AddingKeepsTheFieldsAndEnterAddsToo) {
     Feld("ed_term1", QStringLiteral("(x+459,67)*5/9"));
     Feld("ed_term2", QStringLiteral("x*1,8-459,67"));
     QTest::mouseClick(F<QPushButton>("Add"), Qt::LeftButton);
+    Waehlen(0);
     QTest::keyClick(F<QLineEdit>("ed_abk"), Qt::Key_Return);
+    // The new row leaves the selection as it was.
+    EXPECT_EQ(Liste()->selectionModel()->selectedRows(), QModelIndexList{Index(0)});
     EXPECT_EQ(Spalte(0), (QStringList{QStringLiteral("Fahrenheit"), QStringLiteral("Fahrenheit")}));
     EXPECT_EQ(Spalte(1), (QStringList{QStringLiteral("°F"), QStringLiteral("°F")}));
     EXPECT_EQ(Spalte(3).value(1), QStringLiteral("(x+459,67)*5/9&x*1,8-459,67"));
-    EXPECT_FALSE(userunits->Gespeichert);
+    EXPECT_FALSE(userunits->einheiten.Gespeichert);
     EXPECT_TRUE(meldungen.hinweise.isEmpty());
 }
 
@@ -291,7 +284,7 @@ TEST_F(Editor, SavingWritesTheFileAndListsOnlyNewUserCategories) {
         Einheit(QStringLiteral("Fuß"), QStringLiteral("0,3048"));
         const int vorher = Box()->count();
         QTest::mouseClick(F<QPushButton>("Speichern"), Qt::LeftButton);
-        EXPECT_TRUE(userunits->Gespeichert) << f.datei;
+        EXPECT_TRUE(userunits->einheiten.Gespeichert) << f.datei;
         EXPECT_EQ(Lesen(QString::fromLatin1(f.datei)), kMarke + "Fuß\t\tEigene\t0,3048\r\n");
         EXPECT_EQ(Box()->count(), vorher + (f.neu ? 1 : 0)) << f.datei;
         EXPECT_EQ(Box()->currentText(), name);
@@ -315,8 +308,8 @@ TEST_F(Editor, SelectingARowFillsTheFieldsByItsFactorKind) {
     Schreiben(QStringLiteral("length.txt"),
               kMarke + "Fahrenheit\t°F\tSkalen\t(x+459,67)*5/9&x*1,8-459,67\r\nFuß\tft\tEigene\t0,3048\r\n");
     userunits->Sprache();
-    ASSERT_EQ(Liste()->topLevelItemCount(), 2);
-    Liste()->topLevelItem(0)->setSelected(true);
+    ASSERT_EQ(Zeilen(), 2);
+    Waehlen(0);
     EXPECT_TRUE(F<QRadioButton>("rb_term")->isChecked());
     EXPECT_EQ(F<QLineEdit>("ed_einheit")->text(), QStringLiteral("Fahrenheit"));
     EXPECT_EQ(F<QLineEdit>("ed_abk")->text(), QStringLiteral("°F"));
@@ -328,14 +321,14 @@ TEST_F(Editor, SelectingARowFillsTheFieldsByItsFactorKind) {
     EXPECT_FALSE(F<QLineEdit>("ed_faktor")->isEnabled());
 
     Liste()->clearSelection();
-    Liste()->topLevelItem(1)->setSelected(true);
+    Waehlen(1);
     EXPECT_TRUE(F<QRadioButton>("rb_fakt")->isChecked());
     EXPECT_EQ(F<QLineEdit>("ed_faktor")->text(), QStringLiteral("0,3048"));
     EXPECT_EQ(F<QLineEdit>("ed_term1")->text(), QString());
     EXPECT_EQ(F<QLineEdit>("ed_term2")->text(), QString());
     EXPECT_FALSE(F<QLineEdit>("ed_term2")->isEnabled());
     EXPECT_FALSE(F<QLabel>("Label4")->isEnabled());
-    EXPECT_TRUE(userunits->Gespeichert);
+    EXPECT_TRUE(userunits->einheiten.Gespeichert);
 }
 
 TEST_F(Editor, ARangeSelectedWithTheMouseFillsTheFieldsFromTheRowClickedLast) {
@@ -343,15 +336,15 @@ TEST_F(Editor, ARangeSelectedWithTheMouseFillsTheFieldsFromTheRowClickedLast) {
               kMarke + "Elle\t\tEigene\t0,6\r\nFuß\tft\tEigene\t0,3048\r\nRute\t\tEigene\t3,77\r\n");
     userunits->Sprache();
     userunits->show();
-    ASSERT_EQ(Liste()->topLevelItemCount(), 3);
+    ASSERT_EQ(Zeilen(), 3);
     QWidget* vp = Liste()->viewport();
-    auto zeile = [&](int i) { return Liste()->visualItemRect(Liste()->topLevelItem(i)).center(); };
+    auto zeile = [&](int i) { return Liste()->visualRect(Index(i)).center(); };
     QTest::mouseClick(vp, Qt::LeftButton, {}, zeile(0));
     EXPECT_EQ(F<QLineEdit>("ed_einheit")->text(), QStringLiteral("Elle"));
     // Shift+click down to row 2: rows 1 and 2 join the selection, the fields
     // follow the clicked row 2, not the first newly selected one.
     QTest::mouseClick(vp, Qt::LeftButton, Qt::ShiftModifier, zeile(2));
-    EXPECT_EQ(Liste()->selectedItems().size(), 3);
+    EXPECT_EQ(Markiert(), 3);
     EXPECT_EQ(F<QLineEdit>("ed_einheit")->text(), QStringLiteral("Rute"));
     // Ctrl+click adds row 1 after a click on row 0.
     QTest::mouseClick(vp, Qt::LeftButton, {}, zeile(0));
@@ -362,12 +355,12 @@ TEST_F(Editor, ARangeSelectedWithTheMouseFillsTheFieldsFromTheRowClickedLast) {
 TEST_F(Editor, DeletingAllRowsAndSavingLeavesOnlyTheMark) {
     Schreiben(QStringLiteral("Eigene.txt"), kMarke + "Elle\t\tEigene\t0,6\r\nFuß\t\tEigene\t0,3048\r\n");
     userunits->Sprache();
-    ASSERT_EQ(Liste()->topLevelItemCount(), 2);
+    ASSERT_EQ(Zeilen(), 2);
     QTest::keyClick(Liste(), Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(Liste()->selectedItems().size(), 2);
+    EXPECT_EQ(Markiert(), 2);
     QTest::keyClick(Liste(), Qt::Key_Delete);
-    EXPECT_EQ(Liste()->topLevelItemCount(), 0);
-    EXPECT_FALSE(userunits->Gespeichert);
+    EXPECT_EQ(Zeilen(), 0);
+    EXPECT_FALSE(userunits->einheiten.Gespeichert);
     QTest::mouseClick(F<QPushButton>("Speichern"), Qt::LeftButton);
     EXPECT_EQ(Lesen(QStringLiteral("Eigene.txt")), kMarke);
     EXPECT_EQ(Anzahl(Box(), QStringLiteral("Eigene")), 1);
@@ -384,15 +377,20 @@ TEST_F(Editor, HeaderClicksSortIgnoringCase) {
     const QString a = QStringLiteral("alpha"), b = QStringLiteral("Beta"), g = QStringLiteral("gamma");
     klick(0);  // the first click on the first column sorts it descending
     EXPECT_EQ(Spalte(0), (QStringList{g, b, a}));
-    EXPECT_TRUE(userunits->SortAbsteigend);
-    EXPECT_FALSE(userunits->Gespeichert);
+    EXPECT_TRUE(userunits->einheiten.SortAbsteigend);
+    EXPECT_FALSE(userunits->einheiten.Gespeichert);
     klick(0);
     EXPECT_EQ(Spalte(0), (QStringList{a, b, g}));
+    Waehlen(2);
+    Feld("ed_einheit", QStringLiteral("delta"));
     klick(1);  // another column starts ascending
     EXPECT_EQ(Spalte(0), (QStringList{a, g, b}));
-    EXPECT_EQ(userunits->SortSpalte, 1);
-    EXPECT_EQ(userunits->LetzteSortSpalte, 1);
-    EXPECT_FALSE(userunits->SortAbsteigend);
+    // The selected row moves along with its unit and leaves the fields alone.
+    EXPECT_EQ(Liste()->selectionModel()->selectedRows(), QModelIndexList{Index(1)});
+    EXPECT_EQ(F<QLineEdit>("ed_einheit")->text(), QStringLiteral("delta"));
+    EXPECT_EQ(userunits->einheiten.SortSpalte, 1);
+    EXPECT_EQ(userunits->einheiten.LetzteSortSpalte, 1);
+    EXPECT_FALSE(userunits->einheiten.SortAbsteigend);
     klick(1);
     EXPECT_EQ(Spalte(1), (QStringList{QStringLiteral("Z"), QStringLiteral("y"), QStringLiteral("X")}));
     // The sorted order is what gets saved.
@@ -408,12 +406,12 @@ TEST_F(Editor, ClosingWithUnsavedRowsAsksAndNoKeepsTheRows) {
     EXPECT_EQ(meldungen.fragen, QStringList{kFrageDe});
     EXPECT_FALSE(userunits->isVisible());
     EXPECT_EQ(Spalte(0), QStringList{QStringLiteral("Elle")});
-    EXPECT_TRUE(userunits->Gespeichert);
+    EXPECT_TRUE(userunits->einheiten.Gespeichert);
     EXPECT_FALSE(QFile::exists(Units(QStringLiteral("length.txt"))));
     // Another category replaces them without asking again.
     Box()->setCurrentIndex(2);
     EXPECT_EQ(meldungen.fragen.size(), 1);
-    EXPECT_EQ(Liste()->topLevelItemCount(), 0);
+    EXPECT_EQ(Zeilen(), 0);
     // Escape closes as well; Yes saves.
     userunits->show();
     Einheit(QStringLiteral("Elle"), QStringLiteral("0,6"));
@@ -425,28 +423,25 @@ TEST_F(Editor, ClosingWithUnsavedRowsAsksAndNoKeepsTheRows) {
 }
 
 TEST_F(Editor, AFailedSaveIsReportedAndTheRowsStayUnsaved) {
-    // A file named Units stands where the folder has to go.
-    QFile sperre(ordner.path() + QStringLiteral("/Units"));
-    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
-    sperre.close();
+    ordner.Sperren();
     Einheit(QStringLiteral("Elle"), QStringLiteral("0,6"));
     QTest::mouseClick(F<QPushButton>("Speichern"), Qt::LeftButton);
     ASSERT_EQ(meldungen.fehler.size(), 1);
     EXPECT_TRUE(meldungen.fehler[0].startsWith(QStringLiteral("Cannot create file")))
         << meldungen.fehler[0].toStdString();
-    EXPECT_FALSE(userunits->Gespeichert);
+    EXPECT_FALSE(userunits->einheiten.Gespeichert);
     // Yes to the question of a category change fails again: the rows stay.
     meldungen.antwort = true;
     Tippen(QStringLiteral("X"));
     EXPECT_EQ(meldungen.fehler.size(), 2);
     EXPECT_EQ(Spalte(0), QStringList{QStringLiteral("Elle")});
-    EXPECT_EQ(userunits->AktuelleKategorie, QStringLiteral("length"));
-    EXPECT_FALSE(userunits->Gespeichert);
+    EXPECT_EQ(userunits->einheiten.AktuelleKategorie, QStringLiteral("length"));
+    EXPECT_FALSE(userunits->einheiten.Gespeichert);
     // No lets them go.
     meldungen.antwort = false;
     Tippen(QStringLiteral("Y"));
-    EXPECT_EQ(Liste()->topLevelItemCount(), 0);
-    EXPECT_EQ(userunits->AktuelleKategorie, QStringLiteral("Y"));
+    EXPECT_EQ(Zeilen(), 0);
+    EXPECT_EQ(userunits->einheiten.AktuelleKategorie, QStringLiteral("Y"));
 }
 
 TEST_F(Editor, AnEmptyNameIsNotSaved) {
@@ -455,7 +450,7 @@ TEST_F(Editor, AnEmptyNameIsNotSaved) {
     QTest::mouseClick(F<QPushButton>("Speichern"), Qt::LeftButton);
     EXPECT_EQ(meldungen.hinweise,
               QStringList{QStringLiteral("Bitte geben Sie einen Namen für die Kategorie ein.")});
-    EXPECT_FALSE(userunits->Gespeichert);
+    EXPECT_FALSE(userunits->einheiten.Gespeichert);
     EXPECT_FALSE(QFile::exists(Units(QStringLiteral(".txt"))));
     EXPECT_EQ(Box()->count(), 33);
     EXPECT_EQ(prog->cb_kategorie->count(), 33);
