@@ -1,6 +1,7 @@
 // The window program: the eight windows and the message loop.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Quarnelo"));
+    // The installed menu entry and icon (empty in a portable copy, which keeps the default).
+    app.setDesktopFileName(QStringLiteral("com.quarnelo.Quarnelo"));
+    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("quarnelo")));
     app.setQuitOnLastWindowClosed(false);  // closing the start window ends the run
 
     quarnelo::ui::Programm p;
