@@ -1,12 +1,12 @@
 #include "textfiles/benutzereinheiten.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include "catalog/registry.h"
 #include "numeric/ansi.h"
 #include "numeric/checks.h"
+#include "textfiles/datenordner.h"
 #include "textfiles/textdatei.h"
 
 namespace quarnelo::textfiles {
@@ -40,13 +40,7 @@ QString EintragFinden(const QString& ordner, const QString& name, bool ordnerGes
 }  // namespace
 
 QString ProgrammOrdner(const QString& vorgabe) {
-    if (!vorgabe.isEmpty()) return QFileInfo(vorgabe).absoluteFilePath();
-    const QString env = qEnvironmentVariable("QUARNELO_PROGRAM_DIR");
-    if (!env.isEmpty()) return QFileInfo(env).absoluteFilePath();
-    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
-    const QFileInfo exe(QStringLiteral("/proc/self/exe"));
-    if (exe.exists()) return QFileInfo(exe.canonicalFilePath()).absolutePath();
-    return QDir::currentPath();
+    return DatenOrdnerWaehlen(vorgabe, AusfuehrungsOrdner());
 }
 
 QString EinheitenOrdner(const QString& programmOrdner) {

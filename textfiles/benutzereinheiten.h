@@ -18,9 +18,10 @@ struct TBenutzerEinheit {
     QString Faktor;
 };
 
-/// The program folder: `vorgabe` when it is not empty, else the environment
-/// variable QUARNELO_PROGRAM_DIR when set and not empty, else the folder of the
-/// running executable.
+/// The program folder, which holds Units/ and Auto.qcf: `vorgabe` when it is
+/// not empty, else the environment variable QUARNELO_PROGRAM_DIR when set and
+/// not empty, else the folder of the running executable while the user can
+/// write there, else the per-user data folder (DatenOrdnerWaehlen, datenordner.h).
 QString ProgrammOrdner(const QString& vorgabe = {});
 
 /// The units folder of a program folder, ending in "/": the entry "Units" of

@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 # What the program and its tests need from Debian, one line per purpose.
 PACKAGES_BUILD="cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev"
 PACKAGES_TEST="clang libclang-rt-14-dev clang-format"
+PACKAGES_PACKAGING="desktop-file-utils appstream lintian dpkg-dev librsvg2-bin"
 
 as_root() {
     if [ "$(id -u)" = 0 ]; then
@@ -64,11 +65,13 @@ run)
     exec ./build/app/quarnelo
     ;;
 test)
-    install_missing $PACKAGES_BUILD $PACKAGES_TEST
+    install_missing $PACKAGES_BUILD $PACKAGES_TEST $PACKAGES_PACKAGING
     check_format
-    # g++, warnings as errors, every test.
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNELO_WERROR=ON
+    # g++, warnings as errors, every test; installed under /usr like the package.
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNELO_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr
     ctest --test-dir build --output-on-failure
+    # Installation, desktop entry, metainfo and the Debian package of that build.
+    bash packaging/test-package.sh build
     # clang++ with the windows, warnings as errors, every test.
     CC=clang CXX=clang++ build build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNELO_WERROR=ON \
         -DQUARNELO_BENCH=OFF

@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QUrl>
 
 #include "textfiles/benutzereinheiten.h"
+#include "textfiles/datenordner.h"
 #include "ui/programm.h"
 #include "ui/tabellenmodell.h"
 #include "ui/u_optionen.h"
@@ -76,7 +78,10 @@ void Verdrahten(Programm& p) {
         p.prog->sprachealles();
     };
     p.konfigurationSpeichern = [&p](const QString& datei) {
-        if (p.prog) settings::KonfigurationSpeichern(datei, KonfigurationErfassen(*p.prog, p.optionen));
+        if (!p.prog) return;
+        // The per-user data folder comes into being with the first file saved there.
+        textfiles::OrdnerAnlegen(QFileInfo(datei).absolutePath());
+        settings::KonfigurationSpeichern(datei, KonfigurationErfassen(*p.prog, p.optionen));
     };
     // The shell's result is ignored: without a browser nothing happens.
     p.adresseOeffnen = [](const QString& adresse) { QDesktopServices::openUrl(QUrl(adresse)); };
