@@ -1,0 +1,587 @@
+#include "app/einheitensuche.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <tuple>
+
+#include "app/aliase.h"
+#include "app/befehlsfehler.h"
+#include "app/felder.h"
+#include "catalog/builders/rows.h"
+#include "catalog/registry.h"
+#include "numeric/prefix.h"
+#include "textfiles/benutzereinheiten.h"
+
+namespace quarnelo::app {
+namespace {
+
+using std::string_view;
+
+// ---------------------------------------------------------------- groups
+
+// Groups whose units are the customary ones of their category: the metric and
+// international systems, the general units, the everyday Anglo-American units
+// and the standard forms of a few special fields. Keys are English group names.
+constexpr std::array kUeblich = {
+    "Metric",
+    "International",
+    "General",
+    "Anglo-American",
+    "Anglo American",
+    "Avoirdupois",
+    "Scales",
+    "Litre",
+    "Nautical",
+    "Byte Decimal",
+    "Byte Binary",
+    "Bit Decimal",
+    "Bit Binary",
+    "Horse Powers",
+    "Atmosphere",
+    "Mercury",
+    "Water",
+    "Gravitational",
+    "Imperial British",
+    "US America Fluid",
+    "US America Dry",
+    "Weight of Liquids",
+    "USA",
+    "Astronomic",
+    "Foot Length",
+    "English",
+    "Land",
+    "Degree",
+};
+
+int GruppenRang(string_view gruppeEn) {
+    if (gruppeEn == "Comparisons") return 2;
+    for (const char* g : kUeblich)
+        if (gruppeEn == g) return 0;
+    return 1;
+}
+
+// ---------------------------------------------------------------- text comparison
+
+// One character of a UTF-8 text as it is compared: ASCII and Latin-1 letters
+// folded to lower case when `fall` is set, the Greek mu always read as the micro
+// sign (the catalog writes both). Appends 1 or 2 bytes to `out` and advances `i`.
+void Zeichen(string_view s, std::size_t& i, bool fall, char out[2], int& n) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b == 0xCE && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0xBC) {
+        out[0] = '\xC2';
+        out[1] = '\xB5';
+        n = 2;
+        i += 2;
+        return;
+    }
+    if (fall && b == 0xC3 && i + 1 < s.size()) {
+        auto z = static_cast<unsigned char>(s[i + 1]);
+        if (z >= 0x80 && z <= 0x9E && z != 0x97) z = static_cast<unsigned char>(z + 0x20);
+        out[0] = '\xC3';
+        out[1] = static_cast<char>(z);
+        n = 2;
+        i += 2;
+        return;
+    }
+    out[0] = static_cast<char>(fall && b >= 'A' && b <= 'Z' ? b + 32 : b);
+    n = 1;
+    i += 1;
+}
+
+// The text as it is compared (see Zeichen).
+std::string Gefaltet(string_view s, bool fall) {
+    std::string out;
+    out.reserve(s.size());
+    char z[2];
+    int n;
+    for (std::size_t i = 0; i < s.size();) {
+        Zeichen(s, i, fall, z, n);
+        out.append(z, static_cast<std::size_t>(n));
+    }
+    return out;
+}
+
+// True when `roh` compared as by Zeichen equals `gefaltet`.
+bool Gleich(string_view gefaltet, string_view roh, bool fall) {
+    if (gefaltet.size() != roh.size()) return false;  // folding keeps the byte count
+    std::size_t i = 0, k = 0;
+    char z[2];
+    int n;
+    while (i < roh.size()) {
+        Zeichen(roh, i, fall, z, n);
+        for (int j = 0; j < n; ++j)
+            if (gefaltet[k++] != z[j]) return false;
+    }
+    return true;
+}
+
+string_view Trimmen(string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+// The name without its trailing "(…)" qualifiers.
+string_view OhneZusatz(string_view name) {
+    name = Trimmen(name);
+    while (!name.empty() && name.back() == ')') {
+        const std::size_t auf = name.rfind(" (");
+        if (auf == string_view::npos) break;
+        name = Trimmen(name.substr(0, auf));
+    }
+    return name;
+}
+
+// Calls f(variant, art) for the name, its parts at "/" and the forms without
+// qualifier (art 1 for the name and its parts, 2 for the reduced forms).
+template <class F>
+void Namensformen(string_view name, F&& f) {
+    name = Trimmen(name);
+    f(name, 1);
+    const string_view kern = OhneZusatz(name);
+    if (kern != name) f(kern, 2);
+    if (name.find('/') == string_view::npos) return;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t ende = name.find('/', start);
+        if (ende == string_view::npos) ende = name.size();
+        const string_view teil = Trimmen(name.substr(start, ende - start));
+        if (!teil.empty()) {
+            f(teil, 1);
+            const string_view k = OhneZusatz(teil);
+            if (k != teil) f(k, 2);
+        }
+        start = ende + 1;
+    }
+}
+
+bool IstWortzeichen(unsigned char c) {
+    return c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+std::vector<string_view> Woerter(string_view s) {
+    std::vector<string_view> w;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && !IstWortzeichen(static_cast<unsigned char>(s[i]))) ++i;
+        const std::size_t a = i;
+        while (i < s.size() && IstWortzeichen(static_cast<unsigned char>(s[i]))) ++i;
+        if (i > a) w.push_back(s.substr(a, i - a));
+    }
+    return w;
+}
+
+// ---------------------------------------------------------------- prefixes
+
+struct Vorsatz {
+    std::string symbol, nameDe, nameEn, box;
+    long double faktor;
+};
+
+// The twenty SI prefixes, read from the program's prefix boxes.
+const std::vector<Vorsatz>& Vorsaetze(bool deutsch) {
+    static const std::vector<Vorsatz> kDe = [] {
+        std::vector<Vorsatz> v;
+        const std::vector<std::string> de = numeric::VorsatzBoxFuellen(true);
+        const std::vector<std::string> en = numeric::VorsatzBoxFuellen(false);
+        for (std::size_t i = 0; i < de.size(); ++i) {
+            const numeric::TPrefixRec d = numeric::VorsatzName(de[i]);
+            if (d.Symbol.empty()) continue;  // no prefix
+            v.push_back(
+                {d.Symbol, d.Name, numeric::VorsatzName(en[i]).Name, de[i], numeric::VorsatzFaktor(de[i])});
+        }
+        return v;
+    }();
+    static const std::vector<Vorsatz> kEn = [] {
+        std::vector<Vorsatz> v = kDe;
+        const std::vector<std::string> en = numeric::VorsatzBoxFuellen(false);
+        for (Vorsatz& p : v)
+            for (const std::string& b : en)
+                if (numeric::VorsatzName(b).Symbol == p.symbol) p.box = b;
+        return v;
+    }();
+    return deutsch ? kDe : kEn;
+}
+
+bool Vorsilbe(string_view text, string_view vorsilbe, bool fall) {
+    return text.size() > vorsilbe.size() &&
+           Gleich(Gefaltet(vorsilbe, fall), text.substr(0, vorsilbe.size()), fall);
+}
+
+// ---------------------------------------------------------------- ranking
+
+auto Rang(const Kandidat& k) {
+    return std::make_tuple(static_cast<int>(k.stufe), k.art == 0 ? 0 : 1, k.einheit->gruppenRang, k.art);
+}
+
+bool GleicheEinheit(const Kandidat& a, const Kandidat& b) {
+    return a.einheit->kategorie == b.einheit->kategorie && a.einheit->faktor == b.einheit->faktor &&
+           a.praefix == b.praefix;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- index
+
+Einheitensuche::Einheitensuche(bool deutsch, const catalog::Katalog::BenutzerQuelle& quelle,
+                               const QStringList& benutzerKategorien)
+    : deutsch_(deutsch) {
+    const catalog::Kategorie* k = catalog::Kategorien();
+    einheiten_.reserve(5000);
+    for (int i = 0; i < catalog::kKategorienAnzahl; ++i) {
+        const QString key = QString::fromLatin1(k[i].key);
+        const int nachrang = key == QLatin1String("kitchen") || key == QLatin1String("shoesize") ? 1 : 0;
+        kategorien_.push_back({key, QString::fromUtf8(deutsch ? k[i].nameDe : k[i].nameEn), true, nachrang});
+        const catalog::BuilderTable& t = *k[i].builder;
+        string_view gruppe, gruppeEn;
+        int position = 0;
+        for (std::size_t r = 0; r < t.count; ++r) {
+            const catalog::Row& z = t.rows[r];
+            if (z.kind == catalog::RowKind::Group) {
+                gruppe = deutsch ? z.de : z.en;
+                gruppeEn = z.en;
+                continue;
+            }
+            if ((z.lang == catalog::RowLang::De && !deutsch) || (z.lang == catalog::RowLang::En && deutsch))
+                continue;
+            IndexEinheit e;
+            e.kategorie = i;
+            e.position = position++;
+            e.name = deutsch ? z.de : z.en;
+            e.andererName = deutsch ? z.en : z.de;
+            e.kuerzel = z.abbr;
+            e.gruppe = gruppe;
+            e.faktor = z.factor;
+            e.gruppenRang = GruppenRang(gruppeEn);
+            einheiten_.push_back(e);
+        }
+    }
+    for (const QString& name : benutzerKategorien)
+        kategorien_.push_back({textfiles::KategorieKlein(name), name, false, 0});
+    if (quelle) BenutzerEinheitenAufnehmen(quelle);
+}
+
+void Einheitensuche::BenutzerEinheitenAufnehmen(const catalog::Katalog::BenutzerQuelle& quelle) {
+    std::vector<int> anzahl(kategorien_.size(), 0);
+    for (const IndexEinheit& e : einheiten_) ++anzahl[static_cast<std::size_t>(e.kategorie)];
+    for (std::size_t i = 0; i < kategorien_.size(); ++i) {
+        catalog::Katalog kat;
+        quelle(kat, kategorien_[i].key);
+        for (const catalog::TUnitEntry& t : kat.Einheitenliste) {
+            auto text = [this](const QString& s) -> string_view {
+                return benutzerTexte_.emplace_back(s.toStdString());
+            };
+            IndexEinheit e;
+            e.kategorie = static_cast<int>(i);
+            e.position = anzahl[i]++;
+            e.name = e.andererName = text(t.Einheit);
+            e.kuerzel = text(t.Kuerzel);
+            e.gruppe = text(t.Ordnung);
+            e.faktor = text(t.Faktor);
+            e.gruppenRang = 0;  // a unit the user made is a customary one for its maker
+            einheiten_.push_back(e);
+        }
+    }
+}
+
+int Einheitensuche::KategorieIndex(const QString& key) const {
+    for (std::size_t i = 0; i < kategorien_.size(); ++i)
+        if (kategorien_[i].key == key) return static_cast<int>(i);
+    return -1;
+}
+
+QString Einheitensuche::Anzeige(const IndexEinheit& e) {
+    const QString name = QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size()));
+    const QString gruppe = QString::fromUtf8(e.gruppe.data(), static_cast<qsizetype>(e.gruppe.size()));
+    if (e.kuerzel.empty()) return name + QStringLiteral(", ") + gruppe;
+    return name + QStringLiteral(" (") +
+           QString::fromUtf8(e.kuerzel.data(), static_cast<qsizetype>(e.kuerzel.size())) +
+           QStringLiteral("), ") + gruppe;
+}
+
+// ---------------------------------------------------------------- matching
+
+namespace {
+
+// The best match of the text on one unit at the levels symbol, display text and name.
+struct Abgleich {
+    string_view roh;                   // the text as typed, trimmed
+    std::string symbol;                // compared case-sensitively
+    std::string wort;                  // compared without regard to case
+    std::vector<std::string> plurale;  // the word without a plural ending
+    bool deutsch;
+
+    Abgleich(string_view text, bool de) : roh(Trimmen(text)), deutsch(de) {
+        symbol = Gefaltet(roh, false);
+        wort = Gefaltet(roh, true);
+        const char* endungen[] = {"es", "s", "en", "n", "e"};
+        for (const char* e : endungen) {
+            const std::size_t n = std::strlen(e);
+            const bool sprache = de ? e[0] != 's' || n == 1 : e[0] == 's' || std::strcmp(e, "es") == 0;
+            if (sprache && wort.size() > n + 2 && wort.compare(wort.size() - n, n, e) == 0)
+                plurale.push_back(wort.substr(0, wort.size() - n));
+        }
+    }
+
+    bool Kuerzel(string_view kuerzel) const {
+        if (kuerzel.empty()) return false;
+        if (Gleich(symbol, Trimmen(kuerzel), false)) return true;
+        // "kgp, kgf": each of several symbols
+        if (kuerzel.find(", ") == string_view::npos) return false;
+        std::size_t start = 0;
+        while (start < kuerzel.size()) {
+            std::size_t ende = kuerzel.find(", ", start);
+            if (ende == string_view::npos) ende = kuerzel.size();
+            if (Gleich(symbol, Trimmen(kuerzel.substr(start, ende - start)), false)) return true;
+            start = ende + 2;
+        }
+        return false;
+    }
+
+    bool Anzeige(const IndexEinheit& e) const {
+        if (roh.find(", ") == string_view::npos) return false;
+        std::string a(e.name);
+        if (!e.kuerzel.empty()) a.append(" (").append(e.kuerzel).append(")");
+        a.append(", ").append(e.gruppe);
+        return a == roh;
+    }
+
+    // 1 or 2 for a name form (art), 0 for none.
+    int Name(const IndexEinheit& e) const {
+        int best = 0;
+        auto pruefen = [&](string_view form, int art) {
+            if (best == 1) return;
+            if (Gleich(wort, form, true)) best = art;
+            for (const std::string& p : plurale)
+                if (best == 0 && Gleich(p, form, true)) best = 2;
+        };
+        Namensformen(e.name, pruefen);
+        if (e.andererName != e.name) Namensformen(e.andererName, pruefen);
+        return best;
+    }
+};
+
+bool SymbolForm(string_view alias) {
+    return alias.size() <= 3;
+}
+
+}  // namespace
+
+void Einheitensuche::Einordnen(std::vector<Kandidat>& k) const {
+    std::stable_sort(k.begin(), k.end(), [this](const Kandidat& a, const Kandidat& b) {
+        const auto ra = Rang(a), rb = Rang(b);
+        if (ra != rb) return ra < rb;
+        const int na = kategorien_[static_cast<std::size_t>(a.einheit->kategorie)].nachrang;
+        const int nb = kategorien_[static_cast<std::size_t>(b.einheit->kategorie)].nachrang;
+        if (na != nb) return na < nb;
+        if (a.einheit->kategorie != b.einheit->kategorie) return a.einheit->kategorie < b.einheit->kategorie;
+        return a.einheit->position < b.einheit->position;
+    });
+}
+
+std::vector<Kandidat> Einheitensuche::Kandidaten(string_view text, int kategorie, bool alle) const {
+    const Abgleich a(text, deutsch_);
+    std::vector<Kandidat> k;
+    if (a.roh.empty()) return k;
+    auto inKategorie = [&](const IndexEinheit& e) { return kategorie < 0 || e.kategorie == kategorie; };
+    auto aufnehmen = [&](const IndexEinheit& e, Stufe s, int art, const Vorsatz* v) {
+        Kandidat c;
+        c.einheit = &e;
+        c.stufe = s;
+        c.art = art;
+        if (v) {
+            c.praefix = v->faktor;
+            c.praefixText = v->box;
+        }
+        k.push_back(std::move(c));
+    };
+
+    // Symbol, display text and name.
+    for (const IndexEinheit& e : einheiten_) {
+        if (!inKategorie(e)) continue;
+        const int qualifiziert = OhneZusatz(e.name) != Trimmen(e.name) ? 2 : 1;
+        if (a.Kuerzel(e.kuerzel))
+            aufnehmen(e, Stufe::Symbol, qualifiziert, nullptr);
+        else if (a.Anzeige(e))
+            aufnehmen(e, Stufe::Anzeige, 1, nullptr);
+        else if (const int art = a.Name(e))
+            aufnehmen(e, Stufe::Name, art, nullptr);
+    }
+    // Our aliases mark the customary unit among them, or add it.
+    for (std::size_t i = 0; i < AliasAnzahl(); ++i) {
+        const Alias& al = Aliase()[i];
+        if (al.sprache != 'b' && al.sprache != (deutsch_ ? 'd' : 'e')) continue;
+        const bool symbol = SymbolForm(al.text);
+        if (!Gleich(symbol ? a.symbol : a.wort, al.text, !symbol)) continue;
+        const int kat = KategorieIndex(QLatin1String(al.kategorie));
+        if (kat < 0 || (kategorie >= 0 && kategorie != kat)) continue;
+        for (const IndexEinheit& e : einheiten_) {
+            if (e.kategorie != kat || (deutsch_ ? e.andererName : e.name) != al.ziel) continue;
+            aufnehmen(e, symbol ? Stufe::Symbol : Stufe::Name, 0, nullptr);
+            break;
+        }
+    }
+    if (!k.empty() && !alle) {
+        Einordnen(k);
+        return k;
+    }
+
+    // An SI prefix on a symbol or a name that the catalog lacks.
+    for (const Vorsatz& v : Vorsaetze(deutsch_)) {
+        const bool symbol =
+            Vorsilbe(a.roh, v.symbol, false) || (v.symbol == "\xC2\xB5" && Vorsilbe(a.roh, "u", false));
+        const bool name = Vorsilbe(a.roh, v.nameDe, true) || Vorsilbe(a.roh, v.nameEn, true);
+        if (!symbol && !name) continue;
+        const std::size_t laenge =
+            symbol ? (a.roh[0] == 'u' ? 1 : v.symbol.size())
+                   : (Vorsilbe(a.roh, v.nameDe, true) ? v.nameDe.size() : v.nameEn.size());
+        const Abgleich rest(a.roh.substr(laenge), deutsch_);
+        for (const IndexEinheit& e : einheiten_) {
+            if (!inKategorie(e) || e.gruppenRang != 0 || e.faktor.find('&') != string_view::npos) continue;
+            if (symbol ? rest.Kuerzel(e.kuerzel) : rest.Name(e) == 1) aufnehmen(e, Stufe::Praefix, 1, &v);
+        }
+    }
+    if (!k.empty() && !alle) {
+        Einordnen(k);
+        return k;
+    }
+
+    // Whole words of a name, then a piece of a word.
+    const std::vector<string_view> woerter = Woerter(a.wort);
+    std::vector<const IndexEinheit*> stuecke;
+    for (const IndexEinheit& e : einheiten_) {
+        std::string namen = Gefaltet(e.name, true);
+        if (e.andererName != e.name) namen.append(" / ").append(Gefaltet(e.andererName, true));
+        const bool stueck = namen.find(a.wort) != std::string::npos ||
+                            (alle && Gefaltet(e.kuerzel, true).find(a.wort) != std::string::npos);
+        if (stueck) stuecke.push_back(&e);
+        if (!inKategorie(e) || woerter.empty()) continue;
+        const std::vector<string_view> namenWoerter = Woerter(namen);
+        const bool alleDa = std::all_of(woerter.begin(), woerter.end(), [&](string_view w) {
+            return std::find(namenWoerter.begin(), namenWoerter.end(), w) != namenWoerter.end();
+        });
+        if (alleDa) aufnehmen(e, Stufe::Woerter, 1, nullptr);
+    }
+    if (!k.empty() && !alle) {
+        Einordnen(k);
+        return k;
+    }
+    if (alle || stuecke.size() == 1) {
+        for (const IndexEinheit* e : stuecke)
+            if (inKategorie(*e)) aufnehmen(*e, Stufe::Teilwort, 1, nullptr);
+    }
+    Einordnen(k);
+    if (alle) {
+        // The best match of each unit only.
+        std::vector<Kandidat> einmal;
+        for (Kandidat& c : k)
+            if (std::none_of(einmal.begin(), einmal.end(),
+                             [&](const Kandidat& d) { return d.einheit == c.einheit; }))
+                einmal.push_back(std::move(c));
+        k = std::move(einmal);
+    }
+    return k;
+}
+
+// ---------------------------------------------------------------- resolving together
+
+namespace {
+
+[[noreturn]] void Mehrdeutig(const std::string& text, const std::vector<Kandidat>& k,
+                             const std::vector<IndexKategorie>& kategorien) {
+    constexpr std::size_t kHoechstens = 10;
+    std::string t = "unit " + Zitat(text) + " is ambiguous; candidates:";
+    for (std::size_t i = 0; i < k.size() && i < kHoechstens; ++i) {
+        t += "\n  ";
+        if (!k[i].praefixText.empty()) t += "(" + k[i].praefixText + ") ";
+        t += Einheitensuche::Anzeige(*k[i].einheit).toStdString();
+        t += "    [--category " +
+             kategorien[static_cast<std::size_t>(k[i].einheit->kategorie)].key.toStdString() + "]";
+    }
+    if (k.size() > kHoechstens)
+        t += "\n  ... and " + std::to_string(k.size() - kHoechstens) +
+             " more (quarnelo search lists them all)";
+    t += "\nname the unit by its display text, or choose the category with --category KEY";
+    throw Befehlsfehler(2, t);
+}
+
+// The candidates of the best rank in one category, one per distinct unit.
+std::vector<Kandidat> Beste(const std::vector<Kandidat>& k, int kategorie) {
+    std::vector<Kandidat> beste;
+    for (const Kandidat& c : k) {
+        if (c.einheit->kategorie != kategorie) continue;
+        if (!beste.empty() && Rang(c) != Rang(beste.front())) break;
+        if (std::none_of(beste.begin(), beste.end(), [&](const Kandidat& b) { return GleicheEinheit(b, c); }))
+            beste.push_back(c);
+    }
+    return beste;
+}
+
+}  // namespace
+
+Aufloesung Einheitensuche::Aufloesen(const std::vector<std::string>& texte, int kategorie) const {
+    std::vector<std::vector<Kandidat>> kandidaten;
+    for (const std::string& t : texte) {
+        kandidaten.push_back(Kandidaten(t, kategorie, false));
+        if (!kandidaten.back().empty()) continue;
+        if (kategorie >= 0)
+            throw Befehlsfehler(2, "unit " + Zitat(t) + " is not in category " +
+                                       kategorien_[static_cast<std::size_t>(kategorie)].key.toStdString());
+        throw Befehlsfehler(2, "unknown unit " + Zitat(t) + " (quarnelo search TEXT finds units by name)");
+    }
+    // The categories where every text resolves, scored by the best match of each text.
+    using Wertung = std::tuple<int, int, int, int, int>;
+    int gewaehlt = -1;
+    Wertung bestWertung{};
+    std::vector<int> gleichauf;
+    for (std::size_t kat = 0; kat < kategorien_.size(); ++kat) {
+        Wertung w{0, 0, 0, kategorien_[kat].nachrang, 0};
+        bool alle = true;
+        for (const std::vector<Kandidat>& k : kandidaten) {
+            auto it = std::find_if(k.begin(), k.end(), [&](const Kandidat& c) {
+                return c.einheit->kategorie == static_cast<int>(kat);
+            });
+            if (it == k.end()) {
+                alle = false;
+                break;
+            }
+            std::get<0>(w) += static_cast<int>(it->stufe);
+            std::get<1>(w) += it->art == 0 ? 0 : 1;
+            std::get<2>(w) += it->einheit->gruppenRang;
+            std::get<4>(w) += it->art;
+        }
+        if (!alle) continue;
+        if (gewaehlt < 0 || w < bestWertung) {
+            gewaehlt = static_cast<int>(kat);
+            bestWertung = w;
+            gleichauf.clear();
+        } else if (w == bestWertung) {
+            gleichauf.push_back(static_cast<int>(kat));
+        }
+    }
+    if (gewaehlt < 0) {
+        std::string t;
+        for (std::size_t i = 0; i < texte.size(); ++i) {
+            const IndexKategorie& kat =
+                kategorien_[static_cast<std::size_t>(kandidaten[i].front().einheit->kategorie)];
+            t += (i ? ", " : "") + Zitat(texte[i]) + " is a unit of " + kat.name.toStdString() + " (" +
+                 kat.key.toStdString() + ")";
+        }
+        throw Befehlsfehler(2, t + ": they are not the same kind of quantity");
+    }
+    Aufloesung r;
+    r.kategorie = gewaehlt;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        std::vector<Kandidat> beste = Beste(kandidaten[i], gewaehlt);
+        for (int andere : gleichauf) {
+            std::vector<Kandidat> dort = Beste(kandidaten[i], andere);
+            beste.insert(beste.end(), dort.begin(), dort.end());
+        }
+        if (beste.size() > 1) Mehrdeutig(texte[i], beste, kategorien_);
+        r.einheiten.push_back(beste.front());
+    }
+    return r;
+}
+
+}  // namespace quarnelo::app
