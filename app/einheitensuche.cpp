@@ -252,6 +252,7 @@ Einheitensuche::Einheitensuche(bool deutsch, const catalog::Katalog::BenutzerQue
             e.andererName = deutsch ? z.en : z.de;
             e.kuerzel = z.abbr;
             e.gruppe = gruppe;
+            e.gruppeEn = gruppeEn;
             e.faktor = z.factor;
             e.gruppenRang = GruppenRang(gruppeEn);
             einheiten_.push_back(e);
@@ -277,7 +278,7 @@ void Einheitensuche::BenutzerEinheitenAufnehmen(const catalog::Katalog::Benutzer
             e.position = anzahl[i]++;
             e.name = e.andererName = text(t.Einheit);
             e.kuerzel = text(t.Kuerzel);
-            e.gruppe = text(t.Ordnung);
+            e.gruppe = e.gruppeEn = text(t.Ordnung);
             e.faktor = text(t.Faktor);
             e.gruppenRang = 0;  // a unit the user made is a customary one for its maker
             einheiten_.push_back(e);
@@ -408,7 +409,10 @@ std::vector<Kandidat> Einheitensuche::Kandidaten(string_view text, int kategorie
         else if (const int art = a.Name(e))
             aufnehmen(e, Stufe::Name, art, nullptr);
     }
-    // Our aliases mark the customary unit among them, or add it.
+    // Our aliases mark the customary unit among them (at the best level any unit
+    // reached), or add it.
+    Stufe oben = Stufe::Name;
+    for (const Kandidat& c : k) oben = std::min(oben, c.stufe);
     for (std::size_t i = 0; i < AliasAnzahl(); ++i) {
         const Alias& al = Aliase()[i];
         if (al.sprache != 'b' && al.sprache != (deutsch_ ? 'd' : 'e')) continue;
@@ -416,9 +420,15 @@ std::vector<Kandidat> Einheitensuche::Kandidaten(string_view text, int kategorie
         if (!Gleich(symbol ? a.symbol : a.wort, al.text, !symbol)) continue;
         const int kat = KategorieIndex(QLatin1String(al.kategorie));
         if (kat < 0 || (kategorie >= 0 && kategorie != kat)) continue;
+        // "Name|Group" names the unit of one group among several of that name.
+        const string_view ziel(al.ziel);
+        const std::size_t strich = ziel.find('|');
+        const string_view name = ziel.substr(0, strich);
+        const string_view gruppe = strich == string_view::npos ? string_view() : ziel.substr(strich + 1);
         for (const IndexEinheit& e : einheiten_) {
-            if (e.kategorie != kat || (deutsch_ ? e.andererName : e.name) != al.ziel) continue;
-            aufnehmen(e, symbol ? Stufe::Symbol : Stufe::Name, 0, nullptr);
+            if (e.kategorie != kat || (deutsch_ ? e.andererName : e.name) != name) continue;
+            if (!gruppe.empty() && e.gruppeEn != gruppe) continue;
+            aufnehmen(e, std::min(oben, symbol ? Stufe::Symbol : Stufe::Name), 0, nullptr);
             break;
         }
     }
@@ -506,6 +516,14 @@ namespace {
     throw Befehlsfehler(2, t);
 }
 
+// True when the category is named after the unit ("Sievert, Sv"): the unit's home
+// among several categories that list it.
+bool Heimat(const IndexKategorie& k, const IndexEinheit& e) {
+    const std::string name = k.name.toStdString();
+    return (!e.kuerzel.empty() && name.find(", " + std::string(e.kuerzel) + ")") != std::string::npos) ||
+           name.find("(" + std::string(OhneZusatz(e.name)) + ",") != std::string::npos;
+}
+
 // The candidates of the best rank in one category, one per distinct unit.
 std::vector<Kandidat> Beste(const std::vector<Kandidat>& k, int kategorie) {
     std::vector<Kandidat> beste;
@@ -531,12 +549,12 @@ Aufloesung Einheitensuche::Aufloesen(const std::vector<std::string>& texte, int 
         throw Befehlsfehler(2, "unknown unit " + Zitat(t) + " (quarnelo search TEXT finds units by name)");
     }
     // The categories where every text resolves, scored by the best match of each text.
-    using Wertung = std::tuple<int, int, int, int, int>;
+    using Wertung = std::tuple<int, int, int, int, int, int>;
     int gewaehlt = -1;
     Wertung bestWertung{};
     std::vector<int> gleichauf;
     for (std::size_t kat = 0; kat < kategorien_.size(); ++kat) {
-        Wertung w{0, 0, 0, kategorien_[kat].nachrang, 0};
+        Wertung w{0, 0, 0, 0, kategorien_[kat].nachrang, 0};
         bool alle = true;
         for (const std::vector<Kandidat>& k : kandidaten) {
             auto it = std::find_if(k.begin(), k.end(), [&](const Kandidat& c) {
@@ -548,8 +566,9 @@ Aufloesung Einheitensuche::Aufloesen(const std::vector<std::string>& texte, int 
             }
             std::get<0>(w) += static_cast<int>(it->stufe);
             std::get<1>(w) += it->art == 0 ? 0 : 1;
-            std::get<2>(w) += it->einheit->gruppenRang;
-            std::get<4>(w) += it->art;
+            std::get<2>(w) += Heimat(kategorien_[kat], *it->einheit) ? 0 : 1;
+            std::get<3>(w) += it->einheit->gruppenRang;
+            std::get<5>(w) += it->art;
         }
         if (!alle) continue;
         if (gewaehlt < 0 || w < bestWertung) {

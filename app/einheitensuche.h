@@ -32,7 +32,8 @@ struct IndexEinheit {
     int kategorie = 0;  // index into Einheitensuche::Kategorien()
     int position = 0;   // position in the category's unit list
     std::string_view name, andererName, kuerzel, gruppe, faktor;
-    int gruppenRang = 1;  // 0 customary, 1 regional or special, 2 comparison objects
+    std::string_view gruppeEn;  // the group's English text
+    int gruppenRang = 1;        // 0 customary, 1 regional or special, 2 comparison objects
 };
 
 /// A unit that a text may mean, with the quality of the match.
