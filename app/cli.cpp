@@ -249,7 +249,8 @@ QString Kontext::Wert(const char* name) const {
 }
 
 bool Kontext::Gesetzt(const char* name) const {
-    return parser.isSet(QString::fromLatin1(name));
+    const QString n = QString::fromLatin1(name);
+    return optionen.contains(n) && parser.isSet(n);
 }
 
 QString Kontext::Sprache() const {
@@ -401,7 +402,9 @@ int Eval(const Kontext& k) {
     for (long nr = 1; ZeileLesen(k.in, zeile); ++nr) {
         std::string aus;
         try {
-            aus = EvalEins(k, o, QString::fromUtf8(zeile.data(), static_cast<qsizetype>(zeile.size())));
+            // A blank line stays blank, so that results and input lines stay in step.
+            if (!zeile.empty())
+                aus = EvalEins(k, o, QString::fromUtf8(zeile.data(), static_cast<qsizetype>(zeile.size())));
         } catch (const Fehler& f) {
             aus = "error\tline " + std::to_string(nr) + ": " + f.what();
             ++fehler;
@@ -502,6 +505,8 @@ int Ausfuehren(const BefehlInfo& b, const std::vector<std::string>& args, std::F
         return 0;
     }
     Kontext k(b.name, parser, in, out, err);
+    for (const Option& o : b.optionen) k.optionen << QString::fromLatin1(o.name);
+    k.optionen << QStringLiteral("program-dir");
     for (const QString& p : parser.positionalArguments()) k.pos << OhneMarke(p);
     return b.lauf(k);
 }

@@ -25,6 +25,7 @@ struct Kontext {
 
     std::string befehl;
     QCommandLineParser& parser;
+    QStringList optionen;  // the options this command knows
     QStringList pos;  // positional arguments
     std::FILE* in;
     std::FILE* out;

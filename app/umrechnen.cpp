@@ -158,7 +158,7 @@ int Batch(const Kontext& k) {
         std::string aus;
         try {
             melder.gemeldet = false;
-            aus = BatchZeile(k, quelle, o, zeile, melder);
+            aus = zeile.empty() ? std::string("\n") : BatchZeile(k, quelle, o, zeile, melder);
             if (melder.gemeldet) throw Befehlsfehler(1, "a factor could not be evaluated");
         } catch (const Fehler& e) {
             std::string text = e.what();
