@@ -145,6 +145,7 @@ const std::vector<BefehlInfo>& Befehle() {
          "Writes the whole catalog as tab-separated text with the header\n"
          "category, language, index, group, name, abbreviation, factor, base_value.\n"
          "base_value is one unit in the base unit (empty for two-way formulas).\n"
+         "Tabs, line breaks and backslashes inside fields are written as \\t, \\r, \\n, \\\\.\n"
          "User categories follow the built-in ones.",
          {{"lang", "de|en|both", "languages of the lists (default: both)"}},
          "Exit code: 0 success, 1 the output cannot be written, 2 bad arguments.",
@@ -168,13 +169,31 @@ const BefehlInfo* BefehlNach(const std::string& name) {
     return nullptr;
 }
 
+// "  --name VALUE" and the text beside it from column 25, wrapped at 80 columns.
 std::string OptionZeile(const Option& o) {
-    std::string links = std::string("  --") + o.name + (o.wert ? std::string(" ") + o.wert : "");
-    if (links.size() < 24)
-        links.resize(24, ' ');
-    else
-        links += "\n" + std::string(24, ' ');
-    return links + o.text + "\n";
+    constexpr std::size_t kSpalte = 24, kBreite = 80;
+    std::string t = std::string("  --") + o.name + (o.wert ? std::string(" ") + o.wert : "");
+    if (t.size() + 2 > kSpalte) t += "\n" + std::string(kSpalte, ' ');
+    t.resize(t.size() < kSpalte ? kSpalte : t.size(), ' ');
+    std::size_t zeile = t.size() - t.rfind('\n') - 1;
+    const std::string text = o.text;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t ende = text.find(' ', i);
+        if (ende == std::string::npos) ende = text.size();
+        const std::string wort = text.substr(i, ende - i);
+        if (zeile > kSpalte && zeile + 1 + wort.size() > kBreite) {
+            t += "\n" + std::string(kSpalte, ' ');
+            zeile = kSpalte;
+        } else if (zeile > kSpalte) {
+            t += ' ';
+            ++zeile;
+        }
+        t += wort;
+        zeile += wort.size();
+        i = ende + 1;
+    }
+    return t + "\n";
 }
 
 std::string Programmhilfe() {
@@ -193,8 +212,7 @@ std::string Programmhilfe() {
     t += "\n"
          "Options of every command:\n" +
          OptionZeile(kProgramDir) + OptionZeile({"help", nullptr, "the help of the command"}) +
-         "\n"
-         "  --version               the version of the program\n"
+         OptionZeile({"version", nullptr, "the version of the program (in place of a command)"}) +
          "\n"
          "User units and categories are read from the folder Units in the program folder:\n"
          "--program-dir DIR, else the environment variable QUARNELO_PROGRAM_DIR, else the\n"
@@ -537,7 +555,7 @@ std::string Hilfetext(const std::string& befehl) {
     for (const Option& o : b->optionen) t += OptionZeile(o);
     t += OptionZeile(kProgramDir);
     t += OptionZeile({"help", nullptr, "this help"});
-    t += "  --                      ends the options, so that an argument may begin with '-'\n";
+    t += "  --                    ends the options, so that an argument may begin with '-'\n";
     return t + "\n" + b->schluss + "\n";
 }
 

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
@@ -219,6 +220,58 @@ TEST(Cli, TabsLineBreaksAndBackslashesAreEscapedInEveryTsvOutput) {
             << fall.args.join(' ').toStdString() << "\n"
             << l.out.right(300).toStdString() << l.err.toStdString();
     }
+}
+
+QSet<QString> Optionen(const QString& text) {
+    QSet<QString> s;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("--[a-z][a-z-]*")).globalMatch(text);
+    while (it.hasNext()) s.insert(it.next().captured());
+    return s;
+}
+
+TEST(Cli, ManPageAndHelpNameTheSameCommandsAndOptions) {
+    QFile f(QStringLiteral(QUARNELO_MANPAGE));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString man = QString::fromUtf8(f.readAll());
+    man.remove(QRegularExpression(QStringLiteral("\\\\f[BIRP]")))
+        .replace(QStringLiteral("\\-"), QStringLiteral("-"));
+
+    QString hilfe = Starte({"--help"}).out;
+    QStringList befehle;
+    for (const QString& zeile : hilfe.split('\n'))
+        if (zeile.startsWith(QStringLiteral("  ")) && !zeile.startsWith(QStringLiteral("  -")))
+            befehle << zeile.trimmed().section(QLatin1Char(' '), 0, 0);
+    ASSERT_EQ(befehle.size(), 7) << hilfe.toStdString();
+    QStringList manBefehle;
+    for (const QString& zeile : man.split('\n'))
+        if (zeile.startsWith(QStringLiteral(".SS ")))
+            manBefehle << zeile.mid(4).section(QLatin1Char(' '), 0, 0);
+    EXPECT_EQ(manBefehle, befehle);
+
+    for (const QString& b : befehle) hilfe += Starte({b, "--help"}).out;
+    EXPECT_EQ(Optionen(man), Optionen(hilfe));
+}
+
+TEST(Cli, BashCompletionOffersCommandsOptionsCategoriesAndUnits) {
+    const QString skript = QStringLiteral(
+                               "source '%1'\n"
+                               "t() { COMP_WORDS=(\"$@\"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _quarnelo;"
+                               " printf '%s|' \"${COMPREPLY[@]}\"; echo; }\n"
+                               "q='%2'\n"
+                               "t \"$q\" con\n"
+                               "t \"$q\" convert --cat\n"
+                               "t \"$q\" units electricc\n"
+                               "t \"$q\" convert --lang en --category temperature 1 Cel\n"
+                               "t \"$q\" dump --lang b\n")
+                               .arg(QStringLiteral(QUARNELO_COMPLETION), QStringLiteral(QUARNELO_BIN));
+    QProcess p;
+    p.start(QStringLiteral("bash"), {QStringLiteral("-c"), skript});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()),
+              QStringLiteral("convert|\n--category|\nelectriccurrent|electriccharge|\n"
+                             "Celsius\\ \\(°C\\)\\,\\ Scales|\nboth|\n"))
+        << p.readAllStandardError().toStdString();
 }
 
 }  // namespace
