@@ -367,6 +367,112 @@ bool SymbolForm(string_view alias) {
     return alias.size() <= 3;
 }
 
+// The candidates of one text, collected level by level.
+struct Sammlung {
+    const Abgleich& a;
+    int kategorie;
+    std::vector<Kandidat>& k;
+
+    bool In(const IndexEinheit& e) const { return kategorie < 0 || e.kategorie == kategorie; }
+
+    void Aufnehmen(const IndexEinheit& e, Stufe s, int art, const Vorsatz* v = nullptr) {
+        Kandidat c;
+        c.einheit = &e;
+        c.stufe = s;
+        c.art = art;
+        if (v) {
+            c.praefix = v->faktor;
+            c.praefixText = v->box;
+        }
+        k.push_back(std::move(c));
+    }
+};
+
+// Symbol, display text and name.
+void NamenSammeln(const std::vector<IndexEinheit>& einheiten, Sammlung& s) {
+    for (const IndexEinheit& e : einheiten) {
+        if (!s.In(e)) continue;
+        const int qualifiziert = OhneZusatz(e.name) != Trimmen(e.name) ? 2 : 1;
+        if (s.a.Kuerzel(e.kuerzel))
+            s.Aufnehmen(e, Stufe::Symbol, qualifiziert);
+        else if (s.a.Anzeige(e))
+            s.Aufnehmen(e, Stufe::Anzeige, 1);
+        else if (const int art = s.a.Name(e))
+            s.Aufnehmen(e, Stufe::Name, art);
+    }
+}
+
+// Our aliases mark the customary unit among the candidates (at the best level
+// any unit reached), or add it.
+void AliaseSammeln(const Einheitensuche& suche, const std::vector<IndexEinheit>& einheiten, bool deutsch,
+                   Sammlung& s) {
+    Stufe oben = Stufe::Name;
+    for (const Kandidat& c : s.k) oben = std::min(oben, c.stufe);
+    for (std::size_t i = 0; i < AliasAnzahl(); ++i) {
+        const Alias& al = Aliase()[i];
+        if (al.sprache != 'b' && al.sprache != (deutsch ? 'd' : 'e')) continue;
+        const bool symbol = SymbolForm(al.text);
+        if (!Gleich(symbol ? s.a.symbol : s.a.wort, al.text, !symbol)) continue;
+        const int kat = suche.KategorieIndex(QLatin1String(al.kategorie));
+        if (kat < 0 || (s.kategorie >= 0 && s.kategorie != kat)) continue;
+        // "Name|Group" names the unit of one group among several of that name.
+        const string_view ziel(al.ziel);
+        const std::size_t strich = ziel.find('|');
+        const string_view name = ziel.substr(0, strich);
+        const string_view gruppe = strich == string_view::npos ? string_view() : ziel.substr(strich + 1);
+        for (const IndexEinheit& e : einheiten) {
+            if (e.kategorie != kat || (deutsch ? e.andererName : e.name) != name) continue;
+            if (!gruppe.empty() && e.gruppeEn != gruppe) continue;
+            s.Aufnehmen(e, std::min(oben, symbol ? Stufe::Symbol : Stufe::Name), 0);
+            break;
+        }
+    }
+}
+
+// An SI prefix on the symbol or the name of a customary unit.
+void PraefixeSammeln(const std::vector<IndexEinheit>& einheiten, bool deutsch, Sammlung& s) {
+    const string_view roh = s.a.roh;
+    for (const Vorsatz& v : Vorsaetze(deutsch)) {
+        const bool mikroU = v.symbol == "\xC2\xB5" && Vorsilbe(roh, "u", false);
+        const bool symbol = Vorsilbe(roh, v.symbol, false) || mikroU;
+        const bool nameDe = Vorsilbe(roh, v.nameDe, true);
+        if (!symbol && !nameDe && !Vorsilbe(roh, v.nameEn, true)) continue;
+        const std::size_t laenge = mikroU   ? 1
+                                   : symbol ? v.symbol.size()
+                                   : nameDe ? v.nameDe.size()
+                                            : v.nameEn.size();
+        const Abgleich rest(roh.substr(laenge), deutsch);
+        for (const IndexEinheit& e : einheiten) {
+            if (!s.In(e) || e.gruppenRang != 0 || e.faktor.find('&') != string_view::npos) continue;
+            if (symbol ? rest.Kuerzel(e.kuerzel) : rest.Name(e) == 1) s.Aufnehmen(e, Stufe::Praefix, 1, &v);
+        }
+    }
+}
+
+// Whole words of a name; then a piece of a word, when it is unique in the whole
+// catalog (or, for a search, wherever it stands, also in a symbol).
+void WoerterSammeln(const std::vector<IndexEinheit>& einheiten, bool alle, Sammlung& s) {
+    const std::vector<string_view> woerter = Woerter(s.a.wort);
+    std::vector<const IndexEinheit*> stuecke;
+    for (const IndexEinheit& e : einheiten) {
+        std::string namen = Gefaltet(e.name, true);
+        if (e.andererName != e.name) namen.append(" / ").append(Gefaltet(e.andererName, true));
+        if (namen.find(s.a.wort) != std::string::npos ||
+            (alle && Gefaltet(e.kuerzel, true).find(s.a.wort) != std::string::npos))
+            stuecke.push_back(&e);
+        if (!s.In(e) || woerter.empty()) continue;
+        const std::vector<string_view> namenWoerter = Woerter(namen);
+        if (std::all_of(woerter.begin(), woerter.end(), [&](string_view w) {
+                return std::find(namenWoerter.begin(), namenWoerter.end(), w) != namenWoerter.end();
+            }))
+            s.Aufnehmen(e, Stufe::Woerter, 1);
+    }
+    if (!s.k.empty() && !alle) return;
+    if (alle || stuecke.size() == 1)
+        for (const IndexEinheit* e : stuecke)
+            if (s.In(*e)) s.Aufnehmen(*e, Stufe::Teilwort, 1);
+}
+
 }  // namespace
 
 void Einheitensuche::Einordnen(std::vector<Kandidat>& k) const {
@@ -385,102 +491,12 @@ std::vector<Kandidat> Einheitensuche::Kandidaten(string_view text, int kategorie
     const Abgleich a(text, deutsch_);
     std::vector<Kandidat> k;
     if (a.roh.empty()) return k;
-    auto inKategorie = [&](const IndexEinheit& e) { return kategorie < 0 || e.kategorie == kategorie; };
-    auto aufnehmen = [&](const IndexEinheit& e, Stufe s, int art, const Vorsatz* v) {
-        Kandidat c;
-        c.einheit = &e;
-        c.stufe = s;
-        c.art = art;
-        if (v) {
-            c.praefix = v->faktor;
-            c.praefixText = v->box;
-        }
-        k.push_back(std::move(c));
-    };
-
-    // Symbol, display text and name.
-    for (const IndexEinheit& e : einheiten_) {
-        if (!inKategorie(e)) continue;
-        const int qualifiziert = OhneZusatz(e.name) != Trimmen(e.name) ? 2 : 1;
-        if (a.Kuerzel(e.kuerzel))
-            aufnehmen(e, Stufe::Symbol, qualifiziert, nullptr);
-        else if (a.Anzeige(e))
-            aufnehmen(e, Stufe::Anzeige, 1, nullptr);
-        else if (const int art = a.Name(e))
-            aufnehmen(e, Stufe::Name, art, nullptr);
-    }
-    // Our aliases mark the customary unit among them (at the best level any unit
-    // reached), or add it.
-    Stufe oben = Stufe::Name;
-    for (const Kandidat& c : k) oben = std::min(oben, c.stufe);
-    for (std::size_t i = 0; i < AliasAnzahl(); ++i) {
-        const Alias& al = Aliase()[i];
-        if (al.sprache != 'b' && al.sprache != (deutsch_ ? 'd' : 'e')) continue;
-        const bool symbol = SymbolForm(al.text);
-        if (!Gleich(symbol ? a.symbol : a.wort, al.text, !symbol)) continue;
-        const int kat = KategorieIndex(QLatin1String(al.kategorie));
-        if (kat < 0 || (kategorie >= 0 && kategorie != kat)) continue;
-        // "Name|Group" names the unit of one group among several of that name.
-        const string_view ziel(al.ziel);
-        const std::size_t strich = ziel.find('|');
-        const string_view name = ziel.substr(0, strich);
-        const string_view gruppe = strich == string_view::npos ? string_view() : ziel.substr(strich + 1);
-        for (const IndexEinheit& e : einheiten_) {
-            if (e.kategorie != kat || (deutsch_ ? e.andererName : e.name) != name) continue;
-            if (!gruppe.empty() && e.gruppeEn != gruppe) continue;
-            aufnehmen(e, std::min(oben, symbol ? Stufe::Symbol : Stufe::Name), 0, nullptr);
-            break;
-        }
-    }
-    if (!k.empty() && !alle) {
-        Einordnen(k);
-        return k;
-    }
-
-    // An SI prefix on a symbol or a name that the catalog lacks.
-    for (const Vorsatz& v : Vorsaetze(deutsch_)) {
-        const bool symbol =
-            Vorsilbe(a.roh, v.symbol, false) || (v.symbol == "\xC2\xB5" && Vorsilbe(a.roh, "u", false));
-        const bool name = Vorsilbe(a.roh, v.nameDe, true) || Vorsilbe(a.roh, v.nameEn, true);
-        if (!symbol && !name) continue;
-        const std::size_t laenge =
-            symbol ? (a.roh[0] == 'u' ? 1 : v.symbol.size())
-                   : (Vorsilbe(a.roh, v.nameDe, true) ? v.nameDe.size() : v.nameEn.size());
-        const Abgleich rest(a.roh.substr(laenge), deutsch_);
-        for (const IndexEinheit& e : einheiten_) {
-            if (!inKategorie(e) || e.gruppenRang != 0 || e.faktor.find('&') != string_view::npos) continue;
-            if (symbol ? rest.Kuerzel(e.kuerzel) : rest.Name(e) == 1) aufnehmen(e, Stufe::Praefix, 1, &v);
-        }
-    }
-    if (!k.empty() && !alle) {
-        Einordnen(k);
-        return k;
-    }
-
-    // Whole words of a name, then a piece of a word.
-    const std::vector<string_view> woerter = Woerter(a.wort);
-    std::vector<const IndexEinheit*> stuecke;
-    for (const IndexEinheit& e : einheiten_) {
-        std::string namen = Gefaltet(e.name, true);
-        if (e.andererName != e.name) namen.append(" / ").append(Gefaltet(e.andererName, true));
-        const bool stueck = namen.find(a.wort) != std::string::npos ||
-                            (alle && Gefaltet(e.kuerzel, true).find(a.wort) != std::string::npos);
-        if (stueck) stuecke.push_back(&e);
-        if (!inKategorie(e) || woerter.empty()) continue;
-        const std::vector<string_view> namenWoerter = Woerter(namen);
-        const bool alleDa = std::all_of(woerter.begin(), woerter.end(), [&](string_view w) {
-            return std::find(namenWoerter.begin(), namenWoerter.end(), w) != namenWoerter.end();
-        });
-        if (alleDa) aufnehmen(e, Stufe::Woerter, 1, nullptr);
-    }
-    if (!k.empty() && !alle) {
-        Einordnen(k);
-        return k;
-    }
-    if (alle || stuecke.size() == 1) {
-        for (const IndexEinheit* e : stuecke)
-            if (inKategorie(*e)) aufnehmen(*e, Stufe::Teilwort, 1, nullptr);
-    }
+    Sammlung s{a, kategorie, k};
+    // A weaker level is tried only when no unit matched at a stronger one (a search takes all).
+    NamenSammeln(einheiten_, s);
+    AliaseSammeln(*this, einheiten_, deutsch_, s);
+    if (k.empty() || alle) PraefixeSammeln(einheiten_, deutsch_, s);
+    if (k.empty() || alle) WoerterSammeln(einheiten_, alle, s);
     Einordnen(k);
     if (alle) {
         // The best match of each unit only.
@@ -536,6 +552,41 @@ std::vector<Kandidat> Beste(const std::vector<Kandidat>& k, int kategorie) {
     return beste;
 }
 
+// How well the texts fit one category, smaller is better: the match levels, the
+// aliases, the home category of the units, their groups, the category's own
+// rank and the plain names. False when a text does not resolve there.
+using Wertung = std::tuple<int, int, int, int, int, int>;
+
+bool Werten(const IndexKategorie& kategorie, int kat, const std::vector<std::vector<Kandidat>>& kandidaten,
+            Wertung& w) {
+    w = Wertung{0, 0, 0, 0, kategorie.nachrang, 0};
+    for (const std::vector<Kandidat>& k : kandidaten) {
+        auto it =
+            std::find_if(k.begin(), k.end(), [&](const Kandidat& c) { return c.einheit->kategorie == kat; });
+        if (it == k.end()) return false;
+        std::get<0>(w) += static_cast<int>(it->stufe);
+        std::get<1>(w) += it->art == 0 ? 0 : 1;
+        std::get<2>(w) += Heimat(kategorie, *it->einheit) ? 0 : 1;
+        std::get<3>(w) += it->einheit->gruppenRang;
+        std::get<5>(w) += it->art;
+    }
+    return true;
+}
+
+// No category holds all texts: name the category of each.
+[[noreturn]] void Unvereinbar(const std::vector<std::string>& texte,
+                              const std::vector<std::vector<Kandidat>>& kandidaten,
+                              const std::vector<IndexKategorie>& kategorien) {
+    std::string t;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const IndexKategorie& kat =
+            kategorien[static_cast<std::size_t>(kandidaten[i].front().einheit->kategorie)];
+        t += (i ? ", " : "") + Zitat(texte[i]) + " is a unit of " + kat.name.toStdString() + " (" +
+             kat.key.toStdString() + ")";
+    }
+    throw Befehlsfehler(2, t + ": they are not the same kind of quantity");
+}
+
 }  // namespace
 
 Aufloesung Einheitensuche::Aufloesen(const std::vector<std::string>& texte, int kategorie) const {
@@ -548,29 +599,13 @@ Aufloesung Einheitensuche::Aufloesen(const std::vector<std::string>& texte, int 
                                        kategorien_[static_cast<std::size_t>(kategorie)].key.toStdString());
         throw Befehlsfehler(2, "unknown unit " + Zitat(t) + " (quarnelo search TEXT finds units by name)");
     }
-    // The categories where every text resolves, scored by the best match of each text.
-    using Wertung = std::tuple<int, int, int, int, int, int>;
+    // The category where every text resolves and the texts match best.
     int gewaehlt = -1;
     Wertung bestWertung{};
     std::vector<int> gleichauf;
     for (std::size_t kat = 0; kat < kategorien_.size(); ++kat) {
-        Wertung w{0, 0, 0, 0, kategorien_[kat].nachrang, 0};
-        bool alle = true;
-        for (const std::vector<Kandidat>& k : kandidaten) {
-            auto it = std::find_if(k.begin(), k.end(), [&](const Kandidat& c) {
-                return c.einheit->kategorie == static_cast<int>(kat);
-            });
-            if (it == k.end()) {
-                alle = false;
-                break;
-            }
-            std::get<0>(w) += static_cast<int>(it->stufe);
-            std::get<1>(w) += it->art == 0 ? 0 : 1;
-            std::get<2>(w) += Heimat(kategorien_[kat], *it->einheit) ? 0 : 1;
-            std::get<3>(w) += it->einheit->gruppenRang;
-            std::get<5>(w) += it->art;
-        }
-        if (!alle) continue;
+        Wertung w;
+        if (!Werten(kategorien_[kat], static_cast<int>(kat), kandidaten, w)) continue;
         if (gewaehlt < 0 || w < bestWertung) {
             gewaehlt = static_cast<int>(kat);
             bestWertung = w;
@@ -579,16 +614,7 @@ Aufloesung Einheitensuche::Aufloesen(const std::vector<std::string>& texte, int 
             gleichauf.push_back(static_cast<int>(kat));
         }
     }
-    if (gewaehlt < 0) {
-        std::string t;
-        for (std::size_t i = 0; i < texte.size(); ++i) {
-            const IndexKategorie& kat =
-                kategorien_[static_cast<std::size_t>(kandidaten[i].front().einheit->kategorie)];
-            t += (i ? ", " : "") + Zitat(texte[i]) + " is a unit of " + kat.name.toStdString() + " (" +
-                 kat.key.toStdString() + ")";
-        }
-        throw Befehlsfehler(2, t + ": they are not the same kind of quantity");
-    }
+    if (gewaehlt < 0) Unvereinbar(texte, kandidaten, kategorien_);
     Aufloesung r;
     r.kategorie = gewaehlt;
     for (std::size_t i = 0; i < texte.size(); ++i) {
