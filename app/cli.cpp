@@ -70,6 +70,7 @@ std::vector<Option> Mit(std::vector<Option> a, const std::vector<Option>& b) {
     return a;
 }
 
+// A table of data, one entry per command: its length is that of the help texts.
 const std::vector<BefehlInfo>& Befehle() {
     static const std::vector<BefehlInfo> kBefehle = {
         {"eval", "evaluate a value or term (or one a line from standard input)",
@@ -255,7 +256,7 @@ void Zerlegen(QCommandLineParser& p, const std::vector<std::string>& args) {
         const QString a = QString::fromStdString(args[i]);
         liste << (NegativeZahl(args[i]) ? QLatin1Char(kMarke) + a : a);
     }
-    if (!p.parse(liste)) throw Befehlsfehler(2, p.errorText().left(200).toStdString());
+    if (!p.parse(liste)) throw Befehlsfehler(2, Sichtbar(p.errorText().toStdString(), 200));
 }
 
 }  // namespace
@@ -424,7 +425,7 @@ int Eval(const Kontext& k) {
             if (!zeile.empty())
                 aus = EvalEins(k, o, QString::fromUtf8(zeile.data(), static_cast<qsizetype>(zeile.size())));
         } catch (const Fehler& f) {
-            aus = "error\tline " + std::to_string(nr) + ": " + f.what();
+            aus = "error\tline " + std::to_string(nr) + ": " + Sichtbar(f.what(), 200);
             ++fehler;
         }
         std::fprintf(k.out, "%s\n", aus.c_str());
@@ -583,8 +584,8 @@ int Befehl(const std::vector<std::string>& args, std::FILE* in, std::FILE* out, 
         std::fprintf(err, "quarnelo %s: %s\n", cmd.c_str(), f.what());
         code = f.code();
     } catch (const Fehler& f) {
-        // Evaluation and file errors of the core.
-        std::fprintf(err, "quarnelo %s: %s\n", cmd.c_str(), f.what());
+        // Evaluation and file errors of the core, whose texts may repeat the input.
+        std::fprintf(err, "quarnelo %s: %s\n", cmd.c_str(), Sichtbar(f.what(), 200).c_str());
         code = 1;
     }
     return Ausgabepruefen(cmd, out, err, code);

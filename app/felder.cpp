@@ -65,27 +65,30 @@ std::size_t Utf8Laenge(std::string_view s, std::size_t i) {
 
 }  // namespace
 
-std::string Zitat(std::string_view text) {
-    constexpr int kZeichen = 60;
-    std::string out = "'";
-    int zeichen = 0;
+std::string Sichtbar(std::string_view text, int zeichen) {
+    std::string out;
+    int n = 0;
     std::size_t i = 0;
-    while (i < text.size() && zeichen < kZeichen) {
+    while (i < text.size() && n < zeichen) {
         const auto b = static_cast<unsigned char>(text[i]);
-        const std::size_t n = Utf8Laenge(text, i);
-        if (n == 0 || b < 0x20 || b == 0x7F) {
+        const std::size_t laenge = Utf8Laenge(text, i);
+        if (laenge == 0 || b < 0x20 || b == 0x7F) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\x%02X", b);
             out += hex;
             i += 1;
         } else {
-            out.append(text.substr(i, n));
-            i += n;
+            out.append(text.substr(i, laenge));
+            i += laenge;
         }
-        ++zeichen;
+        ++n;
     }
     if (i < text.size()) out += "...";
-    return out + "'";
+    return out;
+}
+
+std::string Zitat(std::string_view text) {
+    return "'" + Sichtbar(text, 60) + "'";
 }
 
 bool ZeileLesen(std::FILE* in, std::string& zeile) {

@@ -15,8 +15,11 @@ std::string Feld(std::string_view text);
 /// the characters; any other backslash stays as it is.
 std::string FeldLesen(std::string_view text);
 
-/// Input quoted in a message: at most 60 characters (then "..."), control
-/// characters and bytes that are no UTF-8 written as \xNN, in single quotes.
+/// A text made fit for a message line: at most `zeichen` characters (then
+/// "..."), control characters and bytes that are no UTF-8 written as \xNN.
+std::string Sichtbar(std::string_view text, int zeichen);
+
+/// Input quoted in a message: Sichtbar with 60 characters, in single quotes.
 std::string Zitat(std::string_view text);
 
 /// Reads one line of `in` without its line end (LF or CR LF); false at the end.

@@ -26,7 +26,7 @@ struct Kontext {
     std::string befehl;
     QCommandLineParser& parser;
     QStringList optionen;  // the options this command knows
-    QStringList pos;  // positional arguments
+    QStringList pos;       // positional arguments
     std::FILE* in;
     std::FILE* out;
     std::FILE* err;

@@ -160,11 +160,15 @@ int Batch(const Kontext& k) {
             melder.gemeldet = false;
             aus = zeile.empty() ? std::string("\n") : BatchZeile(k, quelle, o, zeile, melder);
             if (melder.gemeldet) throw Befehlsfehler(1, "a factor could not be evaluated");
-        } catch (const Fehler& e) {
+        } catch (const Befehlsfehler& e) {
+            // One line: the lines of a candidate list joined by blanks.
             std::string text = e.what();
             for (char& c : text)
-                if (c == '\n' || c == '\t') c = ' ';
-            aus = "error\tline " + std::to_string(nr) + ": " + text + '\n';
+                if (c == '\n') c = ' ';
+            aus = "error\tline " + std::to_string(nr) + ": " + Sichtbar(text, 400) + '\n';
+            ++fehler;
+        } catch (const Fehler& e) {
+            aus = "error\tline " + std::to_string(nr) + ": " + Sichtbar(e.what(), 200) + '\n';
             ++fehler;
         }
         std::fwrite(aus.data(), 1, aus.size(), k.out);

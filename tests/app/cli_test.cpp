@@ -101,6 +101,11 @@ TEST(Cli, RefusesUnknownUnitsAndBadArgumentsOnStandardError) {
     l = Starte({"convert", "--lang", "en", "1", QString(200, QLatin1Char('x')), "m"});
     EXPECT_EQ(l.err, QStringLiteral("quarnelo convert: unknown unit '") + QString(60, QLatin1Char('x')) +
                          QStringLiteral("...' (quarnelo search TEXT finds units by name)\n"));
+    l = Starte({"eval", "--separator", ",", QStringLiteral("1,2,") + QString(500, QLatin1Char('3'))});
+    EXPECT_EQ(l.code, 1);
+    EXPECT_TRUE(l.err.startsWith(QStringLiteral("quarnelo eval: '1,2,333"))) << l.err.toStdString();
+    EXPECT_TRUE(l.err.endsWith(QStringLiteral("...\n"))) << l.err.toStdString();
+    EXPECT_LT(l.err.size(), 230);
     l = Starte({"eval", QString::fromUtf8("a\x01\xC3")});
     EXPECT_EQ(l.err, QStringLiteral("quarnelo eval: 'a\\x01\uFFFD' is not a value\n")) << l.err.toStdString();
 }
