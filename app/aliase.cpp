@@ -39,6 +39,8 @@ constexpr Alias kAliase[] = {
     {"light years", 'b', "length", "Light Year"},
     {"Lichtjahre", 'd', "length", "Light Year"},
     {"AU", 'b', "length", "Astronomical Unit"},
+    {"angstrom", 'b', "length", "Ångström"},
+    {"angstroms", 'b', "length", "Ångström"},
     {"Zoll", 'd', "length", "Inch/Zoll"},
     {"Fuß", 'd', "length", "Foot/Fuß"},
     {"Fuss", 'd', "length", "Foot/Fuß"},
@@ -137,6 +139,8 @@ constexpr Alias kAliase[] = {
     {"quart", 'b', "volume", "Quart (US Fluid)"},
     {"quarts", 'b', "volume", "Quart (US Fluid)"},
     {"qt", 'b', "volume", "Quart (US Fluid)"},
+    {"bushel", 'b', "volume", "Bushel (US)"},
+    {"bushels", 'b', "volume", "Bushel (US)"},
     {"barrel", 'b', "volume", "Oil Barrel"},
     {"barrels", 'b', "volume", "Oil Barrel"},
     {"bbl", 'b', "volume", "Oil Barrel"},
@@ -265,6 +269,7 @@ constexpr Alias kAliase[] = {
     {"meters per second", 'b', "speed", "Metre per Second"},
     {"metres per second", 'b', "speed", "Metre per Second"},
     {"miles per hour", 'b', "speed", "Mile per Hour"},
+    {"mi/h", 'b', "speed", "Mile per Hour"},
     {"knot", 'b', "speed", "Knot"},
     {"knots", 'b', "speed", "Knot"},
     {"kn", 'b', "speed", "Knot"},
@@ -275,6 +280,13 @@ constexpr Alias kAliase[] = {
     // acceleration
     {"m/s2", 'b', "acceleration", "Metre per Second Squared"},
     {"m/s^2", 'b', "acceleration", "Metre per Second Squared"},
+    // flow
+    {"l/s", 'b', "flow", "Litre per Second"},
+    {"L/s", 'b', "flow", "Litre per Second"},
+    {"l/min", 'b', "flow", "Litre per Minute"},
+    {"L/min", 'b', "flow", "Litre per Minute"},
+    {"l/h", 'b', "flow", "Litre per Hour"},
+    {"L/h", 'b', "flow", "Litre per Hour"},
     // energy
     {"kWh", 'b', "energy", "Kilowatt Hour"},
     {"kilowatt hour", 'b', "energy", "Kilowatt Hour"},
@@ -311,6 +323,8 @@ constexpr Alias kAliase[] = {
     {"N·m", 'b', "torque", "Newton Metre"},
     {"lbf ft", 'b', "torque", "Foot-Pound"},
     {"lb ft", 'b', "torque", "Foot-Pound"},
+    {"lbf·ft", 'b', "torque", "Foot-Pound"},
+    {"lb·ft", 'b', "torque", "Foot-Pound"},
     {"ft lb", 'b', "torque", "Foot-Pound"},
     {"Newtonmeter", 'd', "torque", "Newton Metre"},
     // pressure

@@ -47,7 +47,6 @@ constexpr std::array kUeblich = {
     "US America Dry",
     "Weight of Liquids",
     "USA",
-    "Astronomic",
     "Foot Length",
     "English",
     "Land",
@@ -487,7 +486,8 @@ void Einheitensuche::Einordnen(std::vector<Kandidat>& k) const {
     });
 }
 
-std::vector<Kandidat> Einheitensuche::Kandidaten(string_view text, int kategorie, bool alle) const {
+std::vector<Kandidat> Einheitensuche::Kandidaten(string_view text, int kategorie, bool alle,
+                                                 bool praefixe) const {
     const Abgleich a(text, deutsch_);
     std::vector<Kandidat> k;
     if (a.roh.empty()) return k;
@@ -495,7 +495,7 @@ std::vector<Kandidat> Einheitensuche::Kandidaten(string_view text, int kategorie
     // A weaker level is tried only when no unit matched at a stronger one (a search takes all).
     NamenSammeln(einheiten_, s);
     AliaseSammeln(*this, einheiten_, deutsch_, s);
-    if (k.empty() || alle) PraefixeSammeln(einheiten_, deutsch_, s);
+    if (k.empty() || alle || praefixe) PraefixeSammeln(einheiten_, deutsch_, s);
     if (k.empty() || alle) WoerterSammeln(einheiten_, alle, s);
     Einordnen(k);
     if (alle) {
@@ -573,6 +573,27 @@ bool Werten(const IndexKategorie& kategorie, int kat, const std::vector<std::vec
     return true;
 }
 
+// The category where every text resolves and the texts match best, or -1;
+// `gleichauf` gets the categories that fit exactly as well.
+int KategorieWaehlen(const std::vector<IndexKategorie>& kategorien,
+                     const std::vector<std::vector<Kandidat>>& kandidaten, std::vector<int>& gleichauf) {
+    int gewaehlt = -1;
+    Wertung bestWertung{};
+    gleichauf.clear();
+    for (std::size_t kat = 0; kat < kategorien.size(); ++kat) {
+        Wertung w;
+        if (!Werten(kategorien[kat], static_cast<int>(kat), kandidaten, w)) continue;
+        if (gewaehlt < 0 || w < bestWertung) {
+            gewaehlt = static_cast<int>(kat);
+            bestWertung = w;
+            gleichauf.clear();
+        } else if (w == bestWertung) {
+            gleichauf.push_back(static_cast<int>(kat));
+        }
+    }
+    return gewaehlt;
+}
+
 // No category holds all texts: name the category of each.
 [[noreturn]] void Unvereinbar(const std::vector<std::string>& texte,
                               const std::vector<std::vector<Kandidat>>& kandidaten,
@@ -599,20 +620,15 @@ Aufloesung Einheitensuche::Aufloesen(const std::vector<std::string>& texte, int 
                                        kategorien_[static_cast<std::size_t>(kategorie)].key.toStdString());
         throw Befehlsfehler(2, "unknown unit " + Zitat(t) + " (quarnelo search TEXT finds units by name)");
     }
-    // The category where every text resolves and the texts match best.
-    int gewaehlt = -1;
-    Wertung bestWertung{};
     std::vector<int> gleichauf;
-    for (std::size_t kat = 0; kat < kategorien_.size(); ++kat) {
-        Wertung w;
-        if (!Werten(kategorien_[kat], static_cast<int>(kat), kandidaten, w)) continue;
-        if (gewaehlt < 0 || w < bestWertung) {
-            gewaehlt = static_cast<int>(kat);
-            bestWertung = w;
-            gleichauf.clear();
-        } else if (w == bestWertung) {
-            gleichauf.push_back(static_cast<int>(kat));
-        }
+    int gewaehlt = KategorieWaehlen(kategorien_, kandidaten, gleichauf);
+    if (gewaehlt < 0) {
+        // A symbol of a special unit (MJ, the mass of Jupiter) may be meant as
+        // a prefix on a customary one (megajoule) where that fits the others.
+        for (std::size_t i = 0; i < texte.size(); ++i)
+            if (kandidaten[i].front().einheit->gruppenRang > 0)
+                kandidaten[i] = Kandidaten(texte[i], kategorie, false, true);
+        gewaehlt = KategorieWaehlen(kategorien_, kandidaten, gleichauf);
     }
     if (gewaehlt < 0) Unvereinbar(texte, kandidaten, kategorien_);
     Aufloesung r;

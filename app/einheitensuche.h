@@ -73,8 +73,10 @@ class Einheitensuche {
     int KategorieIndex(const QString& key) const;
 
     /// Every unit the text may mean in the category (or in all with -1), best first.
-    /// `alle` keeps weaker matches (search) instead of the best level only.
-    std::vector<Kandidat> Kandidaten(std::string_view text, int kategorie, bool alle) const;
+    /// `alle` keeps weaker matches (search) instead of the best level only;
+    /// `praefixe` adds the prefixed readings to the best level.
+    std::vector<Kandidat> Kandidaten(std::string_view text, int kategorie, bool alle,
+                                     bool praefixe = false) const;
 
     /// Resolves the texts together: the category where all of them resolve best
     /// (or `kategorie` when it is not -1). Throws Befehlsfehler with a message

@@ -161,6 +161,13 @@ const Anfrage kEnglisch[] = {
     {"en", "1", "mol", "mmol", 1000},
     {"en", "1", "Gy", "rad", 100},
     {"en", "1", "Sv", "mSv", 1000},
+    // a symbol of a special unit read as a prefix where that fits the other unit
+    {"en", "1", "therm", "MJ", 105.4804L},
+    {"en", "1", "angstrom", "nm", 0.1L},
+    {"en", "1", "bushel", "l", 35.23907016688L},
+    {"en", "1", "mi/h", "km/h", 1.609344L},
+    {"en", "1", "m³/s", "l/min", 60000},
+    {"en", "1", "lbf·ft", "N·m", 1.3558179483314L},
 };
 
 const Anfrage kDeutsch[] = {
