@@ -204,6 +204,7 @@ constexpr Alias kAliase[] = {
     {"troy ounce", 'b', "mass", "Troy Ounce"},
     {"ozt", 'b', "mass", "Troy Ounce"},
     {"carat", 'b', "mass", "Carat (Metric)"},
+    {"Karat", 'd', "mass", "Carat (Metric)"},
     {"ct", 'b', "mass", "Carat (Metric)"},
     // temperature
     {"°C", 'b', "temperature", "Celsius"},
@@ -254,6 +255,8 @@ constexpr Alias kAliase[] = {
     {"a", 'b', "time", "Year (Gregorian)"},
     {"Jahr", 'd', "time", "Year (Gregorian)"},
     {"Jahre", 'd', "time", "Year (Gregorian)"},
+    {"Jahrzehnt", 'd', "time", "Decade"},
+    {"Jahrzehnte", 'd', "time", "Decade"},
     {"us", 'b', "time", "Microsecond"},
     {"µs", 'b', "time", "Microsecond"},
     {"milliseconds", 'b', "time", "Millisecond"},
@@ -338,6 +341,8 @@ constexpr Alias kAliase[] = {
     {"pascals", 'b', "pressure", "Pascal"},
     // frequency
     {"RPM", 'b', "frequency", "Revolutions per Minute"},
+    {"U/min", 'd', "frequency", "Revolutions per Minute"},
+    {"Umdrehungen pro Minute", 'd', "frequency", "Revolutions per Minute"},
     {"hertz", 'b', "frequency", "Hertz"},
     // information
     {"byte", 'b', "information", "Byte"},

@@ -428,22 +428,23 @@ void AliaseSammeln(const Einheitensuche& suche, const std::vector<IndexEinheit>&
     }
 }
 
-// An SI prefix on the symbol or the name of a customary unit.
+// An SI prefix on the symbol or the name of a customary unit: "MW" as mega and
+// the symbol W, "Megajoule" as Mega and the name Joule.
 void PraefixeSammeln(const std::vector<IndexEinheit>& einheiten, bool deutsch, Sammlung& s) {
     const string_view roh = s.a.roh;
     for (const Vorsatz& v : Vorsaetze(deutsch)) {
-        const bool mikroU = v.symbol == "\xC2\xB5" && Vorsilbe(roh, "u", false);
-        const bool symbol = Vorsilbe(roh, v.symbol, false) || mikroU;
-        const bool nameDe = Vorsilbe(roh, v.nameDe, true);
-        if (!symbol && !nameDe && !Vorsilbe(roh, v.nameEn, true)) continue;
-        const std::size_t laenge = mikroU   ? 1
-                                   : symbol ? v.symbol.size()
-                                   : nameDe ? v.nameDe.size()
-                                            : v.nameEn.size();
-        const Abgleich rest(roh.substr(laenge), deutsch);
+        std::size_t symbol = Vorsilbe(roh, v.symbol, false) ? v.symbol.size() : 0;
+        if (v.symbol == "\xC2\xB5" && Vorsilbe(roh, "u", false)) symbol = 1;
+        const std::size_t name = Vorsilbe(roh, v.nameDe, true)   ? v.nameDe.size()
+                                 : Vorsilbe(roh, v.nameEn, true) ? v.nameEn.size()
+                                                                 : 0;
+        if (symbol == 0 && name == 0) continue;
+        const Abgleich nachSymbol(roh.substr(symbol), deutsch);
+        const Abgleich nachName(roh.substr(name), deutsch);
         for (const IndexEinheit& e : einheiten) {
             if (!s.In(e) || e.gruppenRang != 0 || e.faktor.find('&') != string_view::npos) continue;
-            if (symbol ? rest.Kuerzel(e.kuerzel) : rest.Name(e) == 1) s.Aufnehmen(e, Stufe::Praefix, 1, &v);
+            if ((symbol && nachSymbol.Kuerzel(e.kuerzel)) || (name && nachName.Name(e) == 1))
+                s.Aufnehmen(e, Stufe::Praefix, 1, &v);
         }
     }
 }

@@ -227,6 +227,15 @@ const Anfrage kDeutsch[] = {
     {"de", "1", "Std", "Sek", 3600},
     {"de", "1", "mi", "km", 1.609344L},
     {"de", "1", "Inch", "Zentimeter", 2.54L},
+    {"de", "1", "Kilowattstunden", "Megajoule", 3.6L},
+    {"de", "1", "Jahrzehnt", "Jahre", 10},
+    {"de", "1", "Karat", "mg", 200},
+    {"de", "60", "Umdrehungen pro Minute", "Hertz", 1},
+    {"de", "1", "Kilowatt", "PS", 1.359621617303904L},
+    {"de", "1", "Newton", "Kilopond", 0.1019716212977928L},
+    {"de", "1", "Kilo", "Pfund", 2.204622621848776L},
+    {"de", "1", "Dutzend", "Stück", 12},
+    {"de", "1", "Prozent", "Promille", 10},
 };
 
 TEST(Anfragen, EverydayEnglishRequestsGiveTheCustomaryValue) {
