@@ -443,14 +443,45 @@ void PraefixeSammeln(const std::vector<IndexEinheit>& einheiten, bool deutsch, S
         const Abgleich nachName(roh.substr(name), deutsch);
         for (const IndexEinheit& e : einheiten) {
             if (!s.In(e) || e.gruppenRang != 0 || e.faktor.find('&') != string_view::npos) continue;
-            if ((symbol && nachSymbol.Kuerzel(e.kuerzel)) || (name && nachName.Name(e) == 1))
-                s.Aufnehmen(e, Stufe::Praefix, 1, &v);
+            const int art = symbol && nachSymbol.Kuerzel(e.kuerzel) ? 1 : name ? nachName.Name(e) : 0;
+            if (art) s.Aufnehmen(e, Stufe::Praefix, art, &v);
         }
     }
 }
 
-// Whole words of a name; then a piece of a word, when it is unique in the whole
-// catalog (or, for a search, wherever it stands, also in a symbol).
+// A word of the text as a word of a name: the same, or its plural.
+bool WortGleich(string_view w, string_view n) {
+    if (w == n) return true;
+    if (w == "feet") return n == "foot";
+    if (w.size() <= n.size() || w.compare(0, n.size(), n) != 0) return false;
+    const string_view rest = w.substr(n.size());
+    return rest == "s" || rest == "es";
+}
+
+bool Bindewort(string_view w) {
+    return w == "per" || w == "pro" || w == "of" || w == "the" || w == "je";
+}
+
+// The text and a name form have the same words, in any order, connectors aside:
+// "kilometre hour" is "Kilometre per Hour", "fl oz" is no "Beverage Can (US, 12 fl oz)".
+bool GleicheWoerter(const std::vector<string_view>& text, string_view form) {
+    const std::string gefaltet = Gefaltet(form, true);
+    std::vector<string_view> name = Woerter(gefaltet);
+    std::erase_if(name, Bindewort);
+    std::vector<string_view> rest = text;
+    std::erase_if(rest, Bindewort);
+    if (rest.size() != name.size() || rest.empty()) return false;
+    for (string_view w : rest) {
+        auto it = std::find_if(name.begin(), name.end(), [&](string_view n) { return WortGleich(w, n); });
+        if (it == name.end()) return false;
+        name.erase(it);
+    }
+    return true;
+}
+
+// Whole words of a name: the same words as a name form (a search takes every
+// name that holds the words). Then a piece of a word, when it is unique in the
+// whole catalog (or, for a search, wherever it stands, also in a symbol).
 void WoerterSammeln(const std::vector<IndexEinheit>& einheiten, bool alle, Sammlung& s) {
     const std::vector<string_view> woerter = Woerter(s.a.wort);
     std::vector<const IndexEinheit*> stuecke;
@@ -461,11 +492,18 @@ void WoerterSammeln(const std::vector<IndexEinheit>& einheiten, bool alle, Samml
             (alle && Gefaltet(e.kuerzel, true).find(s.a.wort) != std::string::npos))
             stuecke.push_back(&e);
         if (!s.In(e) || woerter.empty()) continue;
-        const std::vector<string_view> namenWoerter = Woerter(namen);
-        if (std::all_of(woerter.begin(), woerter.end(), [&](string_view w) {
+        bool treffer = false;
+        if (alle) {
+            const std::vector<string_view> namenWoerter = Woerter(namen);
+            treffer = std::all_of(woerter.begin(), woerter.end(), [&](string_view w) {
                 return std::find(namenWoerter.begin(), namenWoerter.end(), w) != namenWoerter.end();
-            }))
-            s.Aufnehmen(e, Stufe::Woerter, 1);
+            });
+        } else {
+            auto pruefen = [&](string_view form, int) { treffer = treffer || GleicheWoerter(woerter, form); };
+            Namensformen(e.name, pruefen);
+            if (e.andererName != e.name) Namensformen(e.andererName, pruefen);
+        }
+        if (treffer) s.Aufnehmen(e, Stufe::Woerter, 1);
     }
     if (!s.k.empty() && !alle) return;
     if (alle || stuecke.size() == 1)

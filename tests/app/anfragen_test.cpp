@@ -168,6 +168,13 @@ const Anfrage kEnglisch[] = {
     {"en", "1", "mi/h", "km/h", 1.609344L},
     {"en", "1", "m³/s", "l/min", 60000},
     {"en", "1", "lbf·ft", "N·m", 1.3558179483314L},
+    // whole words of a name, plurals and spellings
+    {"en", "1", "feet per second", "mph", 0.6818181818181818L},
+    {"en", "1", "kilojoules", "calories", 238.8458966274959L},
+    {"en", "1", "fl. oz", "ml", 29.5735295625L},
+    {"en", "1", "cubic centimeters", "ml", 1},
+    {"en", "1", "sq km", "sq mi", 0.3861021585424458L},
+    {"en", "3", "tablespoons", "ml", 44.36029434375L},
 };
 
 const Anfrage kDeutsch[] = {
