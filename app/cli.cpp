@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <map>
