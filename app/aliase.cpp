@@ -351,6 +351,13 @@ constexpr Alias kAliase[] = {
     {"Atmosphäre", 'd', "pressure", "Standard Atmosphere"},
     {"Atmosphären", 'd', "pressure", "Standard Atmosphere"},
     {"pascals", 'b', "pressure", "Pascal"},
+    // quantity
+    {"piece", 'e', "quantity", "Exemplar"},
+    {"pieces", 'e', "quantity", "Exemplar"},
+    {"pcs", 'e', "quantity", "Exemplar"},
+    {"percent", 'b', "quantity", "Per Cent"},
+    {"ppm", 'b', "quantity", "Parts per Million"},
+    {"dozen", 'e', "quantity", "Dozen"},
     // frequency
     {"RPM", 'b', "frequency", "Revolutions per Minute"},
     {"U/min", 'd', "frequency", "Revolutions per Minute"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <tuple>
 
@@ -304,16 +305,38 @@ QString Einheitensuche::Anzeige(const IndexEinheit& e) {
 
 namespace {
 
+// Powers typed on a plain keyboard as the catalog writes them: "m^2" and "m2"
+// become "m²", "kg/m3" becomes "kg/m³" (a 2 or 3 right after a letter).
+std::string Hochgestellt(const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        const bool nachBuchstabe = !out.empty() && std::isalpha(static_cast<unsigned char>(out.back()));
+        const bool potenz =
+            c == '^' && i + 1 < s.size() && (s[i + 1] == '2' || s[i + 1] == '3') && nachBuchstabe;
+        if (potenz) continue;
+        const bool nachDach = i > 0 && s[i - 1] == '^';
+        const bool ende = i + 1 == s.size() || !std::isdigit(static_cast<unsigned char>(s[i + 1]));
+        if ((c == '2' || c == '3') && ende && (nachBuchstabe || nachDach))
+            out += c == '2' ? "\xC2\xB2" : "\xC2\xB3";
+        else
+            out.push_back(c);
+    }
+    return out;
+}
+
 // The best match of the text on one unit at the levels symbol, display text and name.
 struct Abgleich {
     string_view roh;                   // the text as typed, trimmed
     std::string symbol;                // compared case-sensitively
+    std::string hoch;                  // the symbol with powers written as ² and ³ (m^2, kg/m3)
     std::string wort;                  // compared without regard to case
     std::vector<std::string> plurale;  // the word without a plural ending
     bool deutsch;
 
     Abgleich(string_view text, bool de) : roh(Trimmen(text)), deutsch(de) {
         symbol = Gefaltet(roh, false);
+        hoch = Hochgestellt(symbol);
         wort = Gefaltet(roh, true);
         const char* endungen[] = {"es", "s", "en", "n", "e"};
         for (const char* e : endungen) {
@@ -326,7 +349,9 @@ struct Abgleich {
 
     bool Kuerzel(string_view kuerzel) const {
         if (kuerzel.empty()) return false;
-        if (Gleich(symbol, Trimmen(kuerzel), false)) return true;
+        if (Gleich(symbol, Trimmen(kuerzel), false) ||
+            (hoch != symbol && Gleich(hoch, Trimmen(kuerzel), false)))
+            return true;
         // "kgp, kgf": each of several symbols
         if (kuerzel.find(", ") == string_view::npos) return false;
         std::size_t start = 0;
@@ -411,7 +436,8 @@ void AliaseSammeln(const Einheitensuche& suche, const std::vector<IndexEinheit>&
         const Alias& al = Aliase()[i];
         if (al.sprache != 'b' && al.sprache != (deutsch ? 'd' : 'e')) continue;
         const bool symbol = SymbolForm(al.text);
-        if (!Gleich(symbol ? s.a.symbol : s.a.wort, al.text, !symbol)) continue;
+        if (!Gleich(symbol ? s.a.symbol : s.a.wort, al.text, !symbol) && !Gleich(s.a.hoch, al.text, false))
+            continue;
         const int kat = suche.KategorieIndex(QLatin1String(al.kategorie));
         if (kat < 0 || (s.kategorie >= 0 && s.kategorie != kat)) continue;
         // "Name|Group" names the unit of one group among several of that name.
@@ -488,7 +514,8 @@ void WoerterSammeln(const std::vector<IndexEinheit>& einheiten, bool alle, Samml
     for (const IndexEinheit& e : einheiten) {
         std::string namen = Gefaltet(e.name, true);
         if (e.andererName != e.name) namen.append(" / ").append(Gefaltet(e.andererName, true));
-        if (namen.find(s.a.wort) != std::string::npos ||
+        // A piece of a name never means a comparison object (outside a search).
+        if ((namen.find(s.a.wort) != std::string::npos && (alle || e.gruppenRang < 2)) ||
             (alle && Gefaltet(e.kuerzel, true).find(s.a.wort) != std::string::npos))
             stuecke.push_back(&e);
         if (!s.In(e) || woerter.empty()) continue;

@@ -175,6 +175,12 @@ const Anfrage kEnglisch[] = {
     {"en", "1", "cubic centimeters", "ml", 1},
     {"en", "1", "sq km", "sq mi", 0.3861021585424458L},
     {"en", "3", "tablespoons", "ml", 44.36029434375L},
+    // powers typed without superscripts, counts
+    {"en", "1", "kg/m3", "g/cm3", 0.001L},
+    {"en", "1", "N/m2", "Pa", 1},
+    {"en", "1", "m^3", "ft^3", 35.31466672148859L},
+    {"en", "1", "dozen", "pieces", 12},
+    {"en", "1", "percent", "ppm", 10000},
 };
 
 const Anfrage kDeutsch[] = {
