@@ -1,6 +1,5 @@
 // convert, convert --batch and search: resolution, evaluation and output as
 // separate steps.
-#include <QHash>
 #include <map>
 
 #include "app/befehlsfehler.h"
@@ -27,29 +26,23 @@ struct Einheit {
     std::string praefixText;
 };
 
-/// Loads the chosen categories through the catalog, once each.
+/// Makes the catalog entry of a chosen unit through the catalog's add-unit
+/// routine, so that display text and factor are exactly those of a category
+/// load, without loading the whole category.
 class Einheitenquelle {
   public:
-    explicit Einheitenquelle(const Kontext& k) : k_(k), kat_(k.NeuerKatalog()) {}
-
     Einheit Nehmen(const Kandidat& c) {
-        const QString& key = k_.Suche().Kategorien()[static_cast<std::size_t>(c.einheit->kategorie)].key;
-        auto it = listen_.find(key);
-        if (it == listen_.end()) {
-            kat_.KategorieLaden(key, Katalog::Liste, k_.Sprache());
-            it = listen_.insert(key, kat_.Einheitenliste);
-        }
-        const QVector<TUnitEntry>& liste = *it;
-        if (c.einheit->position >= liste.size() ||
-            liste[c.einheit->position].Anzeige != Einheitensuche::Anzeige(*c.einheit))
-            throw Befehlsfehler(1, "the unit list of " + key.toStdString() + " changed while it was read");
-        return {liste[c.einheit->position], c.praefix, c.praefixText};
+        auto q = [](std::string_view t) {
+            return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+        };
+        kat_.Einheitenliste.clear();
+        const IndexEinheit& e = *c.einheit;
+        kat_.EinheitHinzufuegen(q(e.name), q(e.kuerzel), q(e.gruppe), q(e.faktor));
+        return {kat_.Einheitenliste.front(), c.praefix, c.praefixText};
     }
 
   private:
-    const Kontext& k_;
     Katalog kat_;
-    QHash<QString, QVector<TUnitEntry>> listen_;
 };
 
 int KategorieVon(const Kontext& k, const QString& text) {
@@ -150,7 +143,7 @@ std::string BatchZeile(const Kontext& k, Einheitenquelle& quelle, const settings
 int Batch(const Kontext& k) {
     if (!k.pos.empty()) throw Befehlsfehler(2, "convert --batch reads its lines from standard input");
     const settings::Optionen o = k.Optionen();
-    Einheitenquelle quelle(k);
+    Einheitenquelle quelle;
     StderrMelder melder(k);
     long fehler = 0;
     std::string zeile;
@@ -191,7 +184,7 @@ int Convert(const Kontext& k) {
     for (qsizetype i = 1; i < k.pos.size(); ++i) texte.push_back(k.pos[i].toStdString());
     const int kategorie = k.Gesetzt("category") ? KategorieVon(k, k.Wert("category")) : -1;
 
-    Einheitenquelle quelle(k);
+    Einheitenquelle quelle;
     const std::vector<Einheit> e = Aufloesen(k, quelle, texte, kategorie);
     const long double wert = WertLesen(k.pos[0], o.Trenner()) * praefix;
 
