@@ -41,6 +41,9 @@ class Einheitenquelle {
         return {kat_.Einheitenliste.front(), c.praefix, c.praefixText};
     }
 
+    /// Resolutions made before, by category and texts (batch lines repeat their units).
+    std::map<std::string, std::vector<Einheit>> schon;
+
   private:
     Katalog kat_;
 };
@@ -53,10 +56,13 @@ int KategorieVon(const Kontext& k, const QString& text) {
 
 std::vector<Einheit> Aufloesen(const Kontext& k, Einheitenquelle& quelle,
                                const std::vector<std::string>& texte, int kategorie) {
+    std::string schluessel = std::to_string(kategorie);
+    for (const std::string& t : texte) schluessel += '\t' + t;
+    if (auto it = quelle.schon.find(schluessel); it != quelle.schon.end()) return it->second;
     const Aufloesung a = k.Suche().Aufloesen(texte, kategorie);
     std::vector<Einheit> e;
     for (const Kandidat& c : a.einheiten) e.push_back(quelle.Nehmen(c));
-    return e;
+    return quelle.schon[schluessel] = e;
 }
 
 // ---------------------------------------------------------------- evaluation
