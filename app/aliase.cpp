@@ -34,6 +34,7 @@ constexpr Alias kAliase[] = {
     {"nmi", 'b', "length", "Nautical Mile"},
     {"NM", 'b', "length", "Nautical Mile"},
     {"Seemeile", 'd', "length", "Nautical Mile"},
+    {"cable", 'b', "length", "Cable Length/Kabellänge"},
     {"Seemeilen", 'd', "length", "Nautical Mile"},
     {"light year", 'b', "length", "Light Year"},
     {"light years", 'b', "length", "Light Year"},
@@ -340,6 +341,9 @@ constexpr Alias kAliase[] = {
     {"lb ft", 'b', "torque", "Foot-Pound"},
     {"lbf·ft", 'b', "torque", "Foot-Pound"},
     {"lb·ft", 'b', "torque", "Foot-Pound"},
+    {"in-lb", 'b', "torque", "Inch-Pound"},
+    {"in lb", 'b', "torque", "Inch-Pound"},
+    {"lbf in", 'b', "torque", "Inch-Pound"},
     {"ft lb", 'b', "torque", "Foot-Pound"},
     {"Newtonmeter", 'd', "torque", "Newton Metre"},
     // pressure

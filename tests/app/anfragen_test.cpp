@@ -181,6 +181,10 @@ const Anfrage kEnglisch[] = {
     {"en", "1", "m^3", "ft^3", 35.31466672148859L},
     {"en", "1", "dozen", "pieces", 12},
     {"en", "1", "percent", "ppm", 10000},
+    {"en", "10", "in-lb", "N m", 1.129848290276167L},
+    {"en", "1", "cable", "m", 185.2L},
+    {"en", "1", "imperial pint", "ml", 568.26125L},
+    {"en", "1", "GB", "GiB", 0.9313225746154785L},
 };
 
 const Anfrage kDeutsch[] = {
