@@ -1,22 +1,25 @@
 #include "app/cli.h"
 
 #include <QDir>
-#include <QFile>
-#include <QHash>
+#include <QFileInfo>
+#include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <map>
-#include <set>
 
-#include "catalog/katalog.h"
+#include "app/befehlsfehler.h"
+#include "app/einheitensuche.h"
+#include "app/felder.h"
+#include "app/kontext.h"
 #include "catalog/registry.h"
 #include "conversion/umrechnung.h"
 #include "export/hpexport.h"
 #include "numeric/ansi.h"
 #include "numeric/checks.h"
 #include "numeric/format.h"
-#include "numeric/prefix.h"
 #include "numeric/term.h"
-#include "settings/optionen.h"
+#include "quarnelo/version.h"
+#include "settings/sprache.h"
 #include "textfiles/benutzereinheiten.h"
 #include "textfiles/textdatei.h"
 
@@ -26,579 +29,474 @@ namespace {
 using catalog::Katalog;
 using catalog::TUnitEntry;
 
-constexpr const char* kHilfe =
-    "Quarnelo converts values between units of measurement.\n"
-    "\n"
-    "Usage: quarnelo [COMMAND [OPTIONS] ARGUMENTS]\n"
-    "Without a command the program window opens.\n"
-    "\n"
-    "Commands:\n"
-    "  eval TERM          evaluate a value or term and print the result\n"
-    "  categories         list the categories: index, key, display name\n"
-    "  units KEY          list the display texts of the units of a category\n"
-    "  convert VALUE FROM TO...   convert a value from one unit into others\n"
-    "  dump               the whole catalog as tab-separated text\n"
-    "  export-html        write the unit list page into the working directory\n"
-    "\n"
-    "User units and categories are read from the folder Units in the program folder:\n"
-    "--program-dir DIR (taken by every command), else the environment variable\n"
-    "QUARNELO_PROGRAM_DIR, else the folder of the executable.\n"
-    "\n"
-    "Run 'quarnelo COMMAND --help' for the options of a command.\n";
+// ---------------------------------------------------------------- commands and their options
 
-constexpr const char* kHilfeEval =
-    "Usage: quarnelo eval [--x VALUE] [--separator , | .] [--] TERM\n"
-    "\n"
-    "Reads TERM as a typed value (numbers with ',' or '.', E-notation, fractions,\n"
-    "terms such as 2*(3+PI) or sqrt(2)) and prints it in the default number format.\n"
-    "With --x, TERM is a term in X evaluated with X = VALUE.\n"
-    "  --separator C   decimal separator of the output (default: the locale's)\n"
-    "  --              ends the options, so that TERM may begin with '-'\n"
-    "Exit code: 0 success, 1 evaluation failed (message on stderr), 2 TERM is no value.\n";
-
-constexpr const char* kHilfeCategories =
-    "Usage: quarnelo categories [--lang de|en]\n"
-    "\n"
-    "Lists the categories: index, key and display name, tab-separated; the user\n"
-    "categories of the program folder follow the built-in ones.\n";
-
-constexpr const char* kHilfeUnits =
-    "Usage: quarnelo units KEY [--lang de|en] [--filter TEXT]\n"
-    "\n"
-    "Lists the display texts of the units of the category KEY (a key such as length,\n"
-    "or a display name) in list order. --filter keeps the units whose name,\n"
-    "abbreviation or group contains one of the comma-separated terms.\n";
-
-constexpr const char* kHilfeConvert =
-    "Usage: quarnelo convert [OPTIONS] [--] VALUE FROM TO...\n"
-    "       quarnelo convert --batch [OPTIONS] < lines\n"
-    "\n"
-    "Converts VALUE from the unit FROM into each unit TO and prints one line per TO:\n"
-    "value, prefix and the unit's display text, tab-separated.\n"
-    "A unit is named by its exact display text, else by its name or abbreviation\n"
-    "(without regard to case), else by text that occurs in the search key of exactly\n"
-    "one unit. Several candidates or none: exit code 2.\n"
-    "\n"
-    "  --category KEY        the category (default: the first in which all units resolve)\n"
-    "  --lang de|en          language of the unit names (default: marker files de/en)\n"
-    "  --prefix P            SI prefix of VALUE: symbol (k), name (kilo) or box text\n"
-    "  --format general|fixed|scientific\n"
-    "  --digits N            significant digits (general, scientific) or decimal places (fixed)\n"
-    "  --exponent-digits N   least number of exponent digits\n"
-    "  --fractions on|off    write repeating decimals as fractions (default on)\n"
-    "  --auto-prefix         give each result the best SI prefix\n"
-    "  --separator , | .     decimal separator (default: the locale's)\n"
-    "  --batch               read KEY<TAB>VALUE<TAB>FROM<TAB>TO lines from standard input\n"
-    "                        and write one result line each ('error<TAB>message' for a bad line)\n"
-    "Exit code: 0 success, 1 evaluation failed, 2 bad arguments or units.\n";
-
-constexpr const char* kHilfeDump =
-    "Usage: quarnelo dump [--lang de|en|both]\n"
-    "\n"
-    "Writes the whole catalog as tab-separated text with the header\n"
-    "category, language, index, group, name, abbreviation, factor, base_value.\n"
-    "base_value is one unit in the base unit (empty for two-way formulas).\n"
-    "Tabs, line breaks and backslashes inside fields are written as \\t, \\r, \\n, \\\\.\n"
-    "Default language: both. User categories follow the built-in ones.\n";
-
-constexpr const char* kHilfeExport =
-    "Usage: quarnelo export-html [--lang de|en] [--filter TEXT]\n"
-    "\n"
-    "Writes the list of the units of all built-in categories, user units included,\n"
-    "as quarnelo-units.php (English) or quarnelo-einheiten.php (German) into the\n"
-    "working directory and prints the number of units listed.\n";
-
-struct Argumente {
-    std::vector<std::string> pos;
-    std::map<std::string, std::string> opt;
-    std::set<std::string> flag;
+struct Option {
+    const char* name;
+    const char* wert;  // name of the value, nullptr for a switch
+    const char* text;
 };
 
-const std::set<std::string> kMitWert = {
-    "--x",      "--separator",       "--lang",      "--filter",     "--category", "--prefix", "--format",
-    "--digits", "--exponent-digits", "--fractions", "--program-dir"};
-const std::set<std::string> kSchalter = {"--auto-prefix", "--batch", "--help"};
-
-struct Fehler {
-    int code;
-    std::string text;
+struct BefehlInfo {
+    const char* name;
+    const char* kurz;    // one line for the program's help
+    const char* aufruf;  // usage lines after "Usage: "
+    const char* beschreibung;
+    std::vector<Option> optionen;
+    const char* schluss;  // exit codes and notes after the options
+    int (*lauf)(const Kontext&);
 };
 
-Argumente Zerlegen(const std::vector<std::string>& args) {
-    Argumente a;
-    bool optionen = true;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& s = args[i];
-        if (optionen && s == "--") {
-            optionen = false;
-        } else if (optionen && (s == "-h" || s == "--help")) {
-            a.flag.insert("--help");
-        } else if (optionen && s.rfind("--", 0) == 0) {
-            std::string name = s, wert;
-            bool inline_wert = false;
-            if (auto eq = s.find('='); eq != std::string::npos) {
-                name = s.substr(0, eq);
-                wert = s.substr(eq + 1);
-                inline_wert = true;
-            }
-            if (kSchalter.count(name)) {
-                a.flag.insert(name);
-            } else if (kMitWert.count(name)) {
-                if (!inline_wert) {
-                    if (i + 1 >= args.size()) throw Fehler{2, "option " + name + " needs a value"};
-                    wert = args[++i];
-                }
-                a.opt[name] = wert;
-            } else {
-                throw Fehler{2, "unknown option " + name};
-            }
-        } else {
-            a.pos.push_back(s);
-        }
-    }
+const Option kLang = {"lang", "de|en",
+                      "language of the names (default: the marker files de/en of the "
+                      "working directory, else the locale, else German)"};
+const Option kProgramDir = {"program-dir", "DIR", "program folder with the user units in DIR/Units"};
+const Option kSeparator = {"separator", ", | .", "decimal separator of the output (default: the locale's)"};
+const std::vector<Option> kZahlformat = {
+    {"format", "general|fixed|scientific", "number format of the results"},
+    {"digits", "N", "significant digits (general, scientific) or decimal places (fixed)"},
+    {"exponent-digits", "N", "least number of exponent digits"},
+    {"fractions", "on|off", "write repeating decimals as fractions (default on)"},
+    kSeparator,
+};
+
+int Eval(const Kontext& k);
+int Categories(const Kontext& k);
+int Units(const Kontext& k);
+int Dump(const Kontext& k);
+int ExportHtml(const Kontext& k);
+
+std::vector<Option> Mit(std::vector<Option> a, const std::vector<Option>& b) {
+    a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string S(const QString& s) {
-    return s.toStdString();
-}
-
-// The language: --lang, else the marker files of the working directory (de wins).
-QString Sprache(const Argumente& a) {
-    if (auto it = a.opt.find("--lang"); it != a.opt.end()) {
-        if (it->second != "de" && it->second != "en") throw Fehler{2, "--lang takes de or en"};
-        return Q(it->second);
-    }
-    QString spr = QStringLiteral("de");
-    if (QFile::exists(QStringLiteral("en"))) spr = QStringLiteral("en");
-    if (QFile::exists(QStringLiteral("de"))) spr = QStringLiteral("de");
-    return spr;
-}
-
-settings::Optionen OptionenAus(const Argumente& a) {
-    settings::Optionen o = settings::Optionen::MitSystemtrenner(settings::SystemDezimaltrenner());
-    if (auto it = a.opt.find("--separator"); it != a.opt.end()) {
-        if (it->second == ",") {
-            o.rb_dsys = false;
-            o.rb_dcomma = true;
-        } else if (it->second == ".") {
-            o.rb_dsys = false;
-            o.rb_dpunkt = true;
-        } else {
-            throw Fehler{2, "--separator takes , or ."};
-        }
-    }
-    if (auto it = a.opt.find("--format"); it != a.opt.end()) {
-        o.rb_general = it->second == "general";
-        o.rb_fixed = it->second == "fixed";
-        o.rb_exponent = it->second == "scientific";
-        if (!o.rb_general && !o.rb_fixed && !o.rb_exponent)
-            throw Fehler{2, "--format takes general, fixed or scientific"};
-    }
-    auto ganz = [&](const char* name, auto setzen) {
-        if (auto it = a.opt.find(name); it != a.opt.end()) {
-            if (!numeric::IstGanzzahl(it->second))
-                throw Fehler{2, std::string(name) + " takes a whole number"};
-            setzen(Q(it->second));
-        }
+// A table of data, one entry per command: its length is that of the help texts.
+const std::vector<BefehlInfo>& Befehle() {
+    static const std::vector<BefehlInfo> kBefehle = {
+        {"eval", "evaluate a value or term (or one a line from standard input)",
+         "quarnelo eval [OPTIONS] [--] [TERM]",
+         "Reads TERM as a typed value (numbers with ',' or '.', E-notation, fractions,\n"
+         "terms such as 2*(3+PI) or sqrt(2)) and prints it in the chosen number format.\n"
+         "Without TERM, reads one term a line from standard input and prints one result\n"
+         "a line ('error<TAB>line N: message' for a line that fails).",
+         Mit({{"x", "VALUE", "TERM is a term in X, evaluated with X = VALUE"}}, kZahlformat),
+         "Exit code: 0 success, 1 evaluation failed (or a line of standard input failed),\n"
+         "2 TERM is no value or bad arguments.",
+         Eval},
+        {"convert", "convert a value from one unit into others",
+         "quarnelo convert [OPTIONS] [--] VALUE FROM TO...\n       quarnelo convert --batch [OPTIONS] < "
+         "lines",
+         "Converts VALUE from the unit FROM into each unit TO and prints one line per TO:\n"
+         "value, prefix and the unit's display text, tab-separated.\n"
+         "A unit is named by its symbol (case-sensitive: mm is not Mm), its display text,\n"
+         "its name in either language (Inch or Zoll), an everyday form (miles, feet, lbs,\n"
+         "°C, degF, km/h, kph, m2, sq ft, cc, fl oz, Stundenkilometer, Pfund, Tasse), an SI\n"
+         "prefix on a symbol or name (kJ, MW, µs, Kilojoule), whole words of its name, or a\n"
+         "piece of a name found in no other unit. Among equal matches the customary unit\n"
+         "wins: mile is the statute mile, pound the avoirdupois pound, gallon the US gallon\n"
+         "(imperial gallon: 'imperial gallon'), ton the short ton of 2000 lb in English and\n"
+         "the metric ton in German (metric ton: tonne or t), cup and tbsp the US measures in\n"
+         "English, Tasse and EL the metric ones in German. All units are resolved together:\n"
+         "the category is the one in which all of them resolve best; units of different\n"
+         "kinds of quantity are an error that names both categories. Where two units are\n"
+         "equally good, the error lists up to 10 display texts to paste.",
+         Mit({{"category", "KEY", "only the units of this category (a key, see quarnelo categories)"},
+              kLang,
+              {"prefix", "P", "SI prefix of VALUE: symbol (k), name (kilo) or box text"},
+              {"auto-prefix", nullptr, "give each result the best SI prefix"},
+              {"batch", nullptr, "read KEY<TAB>VALUE<TAB>FROM<TAB>TO lines from standard input"}},
+             kZahlformat),
+         "With --batch every line gives one output line: the result, or 'error<TAB>line N:\n"
+         "message'. KEY may be empty (the category is found from the units). In the fields,\n"
+         "\\t stands for a tab, \\n and \\r for line breaks and \\\\ for a backslash, as in\n"
+         "the output, so a display text that holds a tab can be named.\n"
+         "Exit code: 0 success, 1 evaluation failed or a batch line failed, 2 bad arguments\n"
+         "or units.",
+         Convert},
+        {"search",
+         "find units by symbol or name in every category",
+         "quarnelo search [OPTIONS] TEXT",
+         "Lists every unit of every category whose symbol, name or everyday form matches\n"
+         "TEXT, best match first: category key, display text and factor, tab-separated.",
+         {kLang, {"category", "KEY", "only the units of this category"}},
+         "Exit code: 0 units found, 1 none found, 2 bad arguments.",
+         Search},
+        {"categories",
+         "list the categories: index, key, display name",
+         "quarnelo categories [OPTIONS]",
+         "Lists the categories: index, key and display name, tab-separated; the user\n"
+         "categories of the program folder follow the built-in ones.",
+         {kLang},
+         "Exit code: 0 success, 2 bad arguments.",
+         Categories},
+        {"units",
+         "list the display texts of the units of a category",
+         "quarnelo units [OPTIONS] KEY",
+         "Lists the display texts of the units of the category KEY (a key such as length,\n"
+         "or a display name) in list order.",
+         {kLang,
+          {"filter", "TEXT",
+           "keep the units whose name, abbreviation or group contains one of "
+           "the comma-separated terms"}},
+         "Exit code: 0 success, 2 unknown category or bad arguments.",
+         Units},
+        {"dump",
+         "the whole catalog as tab-separated text",
+         "quarnelo dump [OPTIONS]",
+         "Writes the whole catalog as tab-separated text with the header\n"
+         "category, language, index, group, name, abbreviation, factor, base_value.\n"
+         "base_value is one unit in the base unit (empty for two-way formulas).\n"
+         "Tabs, line breaks and backslashes inside fields are written as \\t, \\r, \\n, \\\\.\n"
+         "User categories follow the built-in ones.",
+         {{"lang", "de|en|both", "languages of the lists (default: both)"}},
+         "Exit code: 0 success, 1 the output cannot be written, 2 bad arguments.",
+         Dump},
+        {"export-html",
+         "write the unit list page into the working directory",
+         "quarnelo export-html [OPTIONS]",
+         "Writes the list of the units of all built-in categories, user units included,\n"
+         "as quarnelo-units.php (English) or quarnelo-einheiten.php (German) into the\n"
+         "working directory and prints the number of units listed.",
+         {kLang, {"filter", "TEXT", "keep the units that match one of the comma-separated terms"}},
+         "Exit code: 0 success, 1 the file cannot be written, 2 bad arguments.",
+         ExportHtml},
     };
-    ganz("--digits", [&](const QString& v) { o.cb_stellen = v; });
-    ganz("--exponent-digits", [&](const QString& v) {
-        o.cb_general = v;
-        o.cb_exponent = v;
-    });
-    if (auto it = a.opt.find("--fractions"); it != a.opt.end()) {
-        if (it->second != "on" && it->second != "off") throw Fehler{2, "--fractions takes on or off"};
-        o.cb_bruch = it->second == "on";
+    return kBefehle;
+}
+
+const BefehlInfo* BefehlNach(const std::string& name) {
+    for (const BefehlInfo& b : Befehle())
+        if (name == b.name) return &b;
+    return nullptr;
+}
+
+// "  --name VALUE" and the text beside it from column 25, wrapped at 80 columns.
+std::string OptionZeile(const Option& o) {
+    constexpr std::size_t kSpalte = 24, kBreite = 80;
+    std::string t = std::string("  --") + o.name + (o.wert ? std::string(" ") + o.wert : "");
+    if (t.size() + 2 > kSpalte) t += "\n" + std::string(kSpalte, ' ');
+    t.resize(t.size() < kSpalte ? kSpalte : t.size(), ' ');
+    std::size_t zeile = t.size() - t.rfind('\n') - 1;
+    const std::string text = o.text;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t ende = text.find(' ', i);
+        if (ende == std::string::npos) ende = text.size();
+        const std::string wort = text.substr(i, ende - i);
+        if (zeile > kSpalte && zeile + 1 + wort.size() > kBreite) {
+            t += "\n" + std::string(kSpalte, ' ');
+            zeile = kSpalte;
+        } else if (zeile > kSpalte) {
+            t += ' ';
+            ++zeile;
+        }
+        t += wort;
+        zeile += wort.size();
+        i = ende + 1;
     }
-    o.cb_autopref = a.flag.count("--auto-prefix") > 0;
+    return t + "\n";
+}
+
+std::string Programmhilfe() {
+    std::string t =
+        "Quarnelo converts values between units of measurement.\n"
+        "\n"
+        "Usage: quarnelo [COMMAND [OPTIONS] ARGUMENTS]\n"
+        "Without a command the program window opens.\n"
+        "\n"
+        "Commands:\n";
+    for (const BefehlInfo& b : Befehle()) {
+        std::string zeile = std::string("  ") + b.name;
+        zeile.resize(16, ' ');
+        t += zeile + b.kurz + "\n";
+    }
+    t += "\n"
+         "Options of every command:\n" +
+         OptionZeile(kProgramDir) + OptionZeile({"help", nullptr, "the help of the command"}) +
+         OptionZeile({"version", nullptr, "the version of the program (in place of a command)"}) +
+         "\n"
+         "User units and categories are read from the folder Units in the program folder:\n"
+         "--program-dir DIR, else the environment variable QUARNELO_PROGRAM_DIR, else the\n"
+         "folder of the executable. Every error is written to standard error as\n"
+         "'quarnelo COMMAND: message'.\n"
+         "\n"
+         "Run 'quarnelo COMMAND --help' for the options of a command.\n";
+    return t;
+}
+
+// ---------------------------------------------------------------- parsing
+
+// Marks a negative number, so that the parser takes it as an argument, not an option.
+constexpr char kMarke = '\x01';
+
+bool NegativeZahl(const std::string& s) {
+    return s.size() > 1 && s[0] == '-' &&
+           (std::isdigit(static_cast<unsigned char>(s[1])) || s[1] == '.' || s[1] == ',');
+}
+
+QString OhneMarke(QString s) {
+    if (s.startsWith(QLatin1Char(kMarke))) s.remove(0, 1);
+    return s;
+}
+
+void Einrichten(QCommandLineParser& p, const BefehlInfo& b) {
+    p.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    for (const Option& o : b.optionen) {
+        QCommandLineOption q(QString::fromLatin1(o.name), QString::fromUtf8(o.text));
+        if (o.wert) q.setValueName(QString::fromLatin1(o.wert));
+        p.addOption(q);
+    }
+    p.addOption(QCommandLineOption(QStringLiteral("program-dir"), QString(), QStringLiteral("DIR")));
+    p.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+}
+
+void Zerlegen(QCommandLineParser& p, const std::vector<std::string>& args) {
+    QStringList liste{QStringLiteral("quarnelo")};
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const QString a = QString::fromStdString(args[i]);
+        liste << (NegativeZahl(args[i]) ? QLatin1Char(kMarke) + a : a);
+    }
+    if (!p.parse(liste)) throw Befehlsfehler(2, Sichtbar(p.errorText().toStdString(), 200));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the context
+
+QString Kontext::Wert(const char* name) const {
+    return OhneMarke(parser.value(QString::fromLatin1(name)));
+}
+
+bool Kontext::Gesetzt(const char* name) const {
+    const QString n = QString::fromLatin1(name);
+    return optionen.contains(n) && parser.isSet(n);
+}
+
+QString Kontext::Sprache() const {
+    if (!sprache_.isEmpty()) return sprache_;
+    if (Gesetzt("lang")) {
+        const QString l = Wert("lang");
+        if (l != QLatin1String("de") && l != QLatin1String("en"))
+            throw Befehlsfehler(2, "--lang takes de or en");
+        return sprache_ = l;
+    }
+    sprache_ = settings::SpracheAusMarkern({QDir::currentPath()});
+    if (sprache_.isEmpty()) {
+        // The locale as POSIX orders it: LC_ALL, then LC_MESSAGES, then LANG.
+        QString locale;
+        for (const char* v : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            locale = qEnvironmentVariable(v);
+            if (!locale.isEmpty()) break;
+        }
+        sprache_ = locale.startsWith(QLatin1String("en")) ? QStringLiteral("en") : QStringLiteral("de");
+    }
+    return sprache_;
+}
+
+settings::Optionen Kontext::Optionen() const {
+    settings::Optionen o = settings::Optionen::MitSystemtrenner(settings::SystemDezimaltrenner());
+    if (Gesetzt("separator")) {
+        const QString s = Wert("separator");
+        if (s != QLatin1String(",") && s != QLatin1String("."))
+            throw Befehlsfehler(2, "--separator takes , or .");
+        o.rb_dsys = false;
+        o.rb_dcomma = s == QLatin1String(",");
+        o.rb_dpunkt = s == QLatin1String(".");
+    }
+    if (Gesetzt("format")) {
+        const QString f = Wert("format");
+        o.rb_general = f == QLatin1String("general");
+        o.rb_fixed = f == QLatin1String("fixed");
+        o.rb_exponent = f == QLatin1String("scientific");
+        if (!o.rb_general && !o.rb_fixed && !o.rb_exponent)
+            throw Befehlsfehler(2, "--format takes general, fixed or scientific");
+    }
+    for (const char* name : {"digits", "exponent-digits"}) {
+        if (!Gesetzt(name)) continue;
+        const QString v = Wert(name);
+        if (!numeric::IstGanzzahl(v.toStdString()))
+            throw Befehlsfehler(
+                2, std::string("--") + name + " takes a whole number, not " + Zitat(v.toStdString()));
+        if (std::strcmp(name, "digits") == 0) {
+            o.cb_stellen = v;
+        } else {
+            o.cb_general = v;
+            o.cb_exponent = v;
+        }
+    }
+    if (Gesetzt("fractions")) {
+        const QString f = Wert("fractions");
+        if (f != QLatin1String("on") && f != QLatin1String("off"))
+            throw Befehlsfehler(2, "--fractions takes on or off");
+        o.cb_bruch = f == QLatin1String("on");
+    }
+    o.cb_autopref = Gesetzt("auto-prefix");
     o.EinheitenWechsel();
     o.DezimaltrennerWaehlen();
     return o;
 }
 
-// ---------------------------------------------------------------- eval
-
-int Eval(const Argumente& a, std::FILE* out, std::FILE* err) {
-    if (a.pos.size() != 1) throw Fehler{2, "eval takes one TERM (see quarnelo eval --help)"};
-    settings::Optionen o = OptionenAus(a);
-    const char sep = o.Trenner();
-    const std::string term = numeric::AnsiAusUtf8(a.pos[0]);
-    long double wert;
-    try {
-        if (auto it = a.opt.find("--x"); it != a.opt.end()) {
-            long double x;
-            if (!numeric::WertFinden(numeric::AnsiAusUtf8(it->second), x, sep))
-                throw Fehler{2, "'" + it->second + "' is not a value"};
-            std::string t = numeric::WertNormalisieren(term, sep);
-            std::string pruef = t;
-            for (char& c : pruef)
-                if (c == 'X') c = '1';
-            if (!numeric::TermGueltig(pruef)) throw Fehler{2, "'" + a.pos[0] + "' is not a term in X"};
-            wert = numeric::TermBerechnen(t, x, sep);
-        } else if (!numeric::WertFinden(term, wert, sep)) {
-            throw Fehler{2, "'" + a.pos[0] + "' is not a value"};
-        }
-    } catch (const numeric::EvalError& e) {
-        std::fprintf(err, "%s\n", e.what());
-        return 1;
-    }
-    std::fprintf(out, "%s\n", numeric::ZahlFormatieren(wert, o.Zahlformat()).c_str());
-    return 0;
+QString Kontext::Programmordner() const {
+    return textfiles::ProgrammOrdner(Wert("program-dir"));
 }
 
-// ---------------------------------------------------------------- program folder
-
-// The program folder whose Units folder holds the user units.
-QString Programmordner(const Argumente& a) {
-    auto it = a.opt.find("--program-dir");
-    return textfiles::ProgrammOrdner(it == a.opt.end() ? QString() : Q(it->second));
+const Katalog::BenutzerQuelle& Kontext::Benutzerquelle() const {
+    if (!quelle_)
+        quelle_ = std::make_unique<Katalog::BenutzerQuelle>(textfiles::BenutzerQuelle(Programmordner()));
+    return *quelle_;
 }
 
-// A catalog whose loads end with the user units of the program folder.
-Katalog NeuerKatalog(const Argumente& a) {
+Katalog Kontext::NeuerKatalog() const {
     Katalog kat;
-    kat.setBenutzerQuelle(textfiles::BenutzerQuelle(Programmordner(a)));
+    kat.setBenutzerQuelle(Benutzerquelle());
     return kat;
 }
 
-// The keys of the user categories: their names with A-Z lowered.
-QStringList BenutzerSchluessel(const Argumente& a) {
-    QStringList keys;
-    for (const QString& n : textfiles::BenutzerKategorien(Programmordner(a)))
-        keys << textfiles::KategorieKlein(n);
-    return keys;
+QStringList Kontext::BenutzerKategorien() const {
+    return textfiles::BenutzerKategorien(Programmordner());
+}
+
+const Einheitensuche& Kontext::Suche() const {
+    if (!suche_) {
+        // Without a Units folder there are no user units to index.
+        const bool benutzer = QFileInfo(textfiles::EinheitenOrdner(Programmordner())).isDir();
+        static const Katalog::BenutzerQuelle kKeine;
+        suche_ = std::make_unique<Einheitensuche>(Deutsch(), benutzer ? Benutzerquelle() : kKeine,
+                                                  benutzer ? BenutzerKategorien() : QStringList());
+    }
+    return *suche_;
+}
+
+QString Kontext::KategorieAus(const QString& t) const {
+    if (catalog::IstEingebaut(t)) return t;
+    const QString key = catalog::KategorieSchluessel(t);
+    if (!key.isEmpty()) return key;
+    const QString lower = textfiles::KategorieKlein(t);
+    if (catalog::IstEingebaut(lower)) return lower;
+    for (const QString& n : BenutzerKategorien())
+        if (textfiles::KategorieKlein(n) == lower) return lower;
+    throw Befehlsfehler(2, "unknown category " + Zitat(t.toStdString()) + " (see quarnelo categories)");
+}
+
+Kontext::~Kontext() = default;
+
+long double WertLesen(const QString& text, char trenner) {
+    long double wert;
+    if (!numeric::WertFinden(numeric::AnsiAusUtf16(text.toStdU16String()), wert, trenner))
+        throw Befehlsfehler(2, Zitat(text.toStdString()) + " is not a value");
+    return wert;
+}
+
+// ---------------------------------------------------------------- eval
+
+namespace {
+
+std::string EvalEins(const Kontext& k, const settings::Optionen& o, const QString& text) {
+    const char sep = o.Trenner();
+    long double wert;
+    if (k.Gesetzt("x")) {
+        const long double x = WertLesen(k.Wert("x"), sep);
+        const std::string t = numeric::WertNormalisieren(numeric::AnsiAusUtf16(text.toStdU16String()), sep);
+        std::string pruef = t;
+        for (char& c : pruef)
+            if (c == 'X') c = '1';
+        if (!numeric::TermGueltig(pruef))
+            throw Befehlsfehler(2, Zitat(text.toStdString()) + " is not a term in X");
+        wert = numeric::TermBerechnen(t, x, sep);
+    } else {
+        wert = WertLesen(text, sep);
+    }
+    return numeric::ZahlFormatieren(wert, o.Zahlformat());
+}
+
+int Eval(const Kontext& k) {
+    if (k.pos.size() > 1) throw Befehlsfehler(2, "eval takes one TERM (see quarnelo eval --help)");
+    const settings::Optionen o = k.Optionen();
+    if (k.pos.size() == 1) {
+        std::fprintf(k.out, "%s\n", EvalEins(k, o, k.pos[0]).c_str());
+        return 0;
+    }
+    int fehler = 0;
+    std::string zeile;
+    for (long nr = 1; ZeileLesen(k.in, zeile); ++nr) {
+        std::string aus;
+        try {
+            // A blank line stays blank, so that results and input lines stay in step.
+            if (!zeile.empty())
+                aus = EvalEins(k, o, QString::fromUtf8(zeile.data(), static_cast<qsizetype>(zeile.size())));
+        } catch (const Fehler& f) {
+            aus = "error\tline " + std::to_string(nr) + ": " + Sichtbar(f.what(), 200);
+            ++fehler;
+        }
+        std::fprintf(k.out, "%s\n", aus.c_str());
+    }
+    return fehler ? 1 : 0;
 }
 
 // ---------------------------------------------------------------- categories, units
 
-// A built-in key or display name, or the name or key of a user category.
-QString KategorieAus(const std::string& text, const Argumente& a) {
-    QString t = Q(text);
-    if (catalog::IstEingebaut(t)) return t;
-    QString key = catalog::KategorieSchluessel(t);
-    if (!key.isEmpty()) return key;
-    QString lower = textfiles::KategorieKlein(t);
-    if (catalog::IstEingebaut(lower)) return lower;
-    if (BenutzerSchluessel(a).contains(lower)) return lower;
-    throw Fehler{2, "unknown category '" + text + "' (see quarnelo categories)"};
-}
-
-int Categories(const Argumente& a, std::FILE* out) {
-    if (!a.pos.empty()) throw Fehler{2, "categories takes no arguments"};
-    const bool de = Sprache(a) == QLatin1String("de");
-    const catalog::Kategorie* k = catalog::Kategorien();
+int Categories(const Kontext& k) {
+    if (!k.pos.empty()) throw Befehlsfehler(2, "categories takes no arguments");
+    const bool de = k.Deutsch();
+    const catalog::Kategorie* kat = catalog::Kategorien();
     for (int i = 0; i < catalog::kKategorienAnzahl; ++i)
-        std::fprintf(out, "%d\t%s\t%s\n", i, k[i].key, de ? k[i].nameDe : k[i].nameEn);
+        std::fprintf(k.out, "%d\t%s\t%s\n", i, kat[i].key, de ? kat[i].nameDe : kat[i].nameEn);
     int i = catalog::kKategorienAnzahl;
-    for (const QString& name : textfiles::BenutzerKategorien(Programmordner(a)))
-        std::fprintf(out, "%d\t%s\t%s\n", i++, S(textfiles::KategorieKlein(name)).c_str(), S(name).c_str());
+    for (const QString& name : k.BenutzerKategorien())
+        std::fprintf(k.out, "%d\t%s\t%s\n", i++, Feld(textfiles::KategorieKlein(name).toStdString()).c_str(),
+                     Feld(name.toStdString()).c_str());
     return 0;
 }
 
-int Units(const Argumente& a, std::FILE* out) {
-    if (a.pos.size() != 1) throw Fehler{2, "units takes one KEY (see quarnelo units --help)"};
-    Katalog kat = NeuerKatalog(a);
-    if (auto it = a.opt.find("--filter"); it != a.opt.end()) kat.FilterSetzen(Q(it->second));
-    kat.KategorieLaden(KategorieAus(a.pos[0], a), Katalog::Liste, Sprache(a));
-    for (const TUnitEntry& e : kat.Einheitenliste) std::fprintf(out, "%s\n", S(e.Anzeige).c_str());
-    return 0;
-}
-
-// ---------------------------------------------------------------- convert
-
-enum class Treffer { Gefunden, Mehrdeutig, Keiner };
-
-struct Aufloesung {
-    Treffer treffer = Treffer::Keiner;
-    int index = -1;
-    QStringList kandidaten;
-};
-
-Aufloesung Aufloesen(const QVector<TUnitEntry>& liste, const QString& text) {
-    Aufloesung r;
-    for (int i = 0; i < liste.size(); ++i) {
-        if (liste[i].Anzeige == text) {
-            r.treffer = Treffer::Gefunden;
-            r.index = i;
-            return r;
-        }
-    }
-    QList<int> namen;
-    for (int i = 0; i < liste.size(); ++i) {
-        if (liste[i].Einheit.compare(text, Qt::CaseInsensitive) == 0 ||
-            (!liste[i].Kuerzel.isEmpty() && liste[i].Kuerzel.compare(text, Qt::CaseInsensitive) == 0))
-            namen << i;
-    }
-    if (namen.isEmpty()) {
-        const QString such = catalog::GrossProZeichen(text);
-        for (int i = 0; i < liste.size(); ++i)
-            if (liste[i].Schluessel.contains(such)) namen << i;
-    }
-    if (namen.size() == 1) {
-        r.treffer = Treffer::Gefunden;
-        r.index = namen[0];
-    } else if (namen.size() > 1) {
-        r.treffer = Treffer::Mehrdeutig;
-        for (int i : namen) r.kandidaten << liste[i].Anzeige;
-    }
-    return r;
-}
-
-struct StderrMelder : conversion::Melder {
-    std::FILE* err;
-    bool gemeldet = false;
-    explicit StderrMelder(std::FILE* e) : err(e) {}
-    void Meldung(const QString& text) override {
-        QString zeile = text;
-        zeile.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        std::fprintf(err, "%s\n", S(zeile).c_str());
-        gemeldet = true;
-    }
-};
-
-long double PraefixAus(const std::string& text) {
-    if (text.empty()) return 1.0L;
-    const std::string t = text == "u" ? "\xC2\xB5" : text;
-    for (bool de : {true, false}) {
-        for (const std::string& box : numeric::VorsatzBoxFuellen(de)) {
-            numeric::TPrefixRec r = numeric::VorsatzName(box);
-            if (box == t || r.Symbol == t ||
-                (!r.Name.empty() && Q(r.Name).compare(Q(t), Qt::CaseInsensitive) == 0))
-                return numeric::VorsatzFaktor(box);
-        }
-    }
-    throw Fehler{2, "unknown prefix '" + text + "'"};
-}
-
-struct Ergebniszeile {
-    std::string wert, praefix;
-};
-
-Ergebniszeile Umrechnen(long double basis, const TUnitEntry& ziel, const settings::Optionen& o, bool deutsch,
-                        conversion::Melder* melder) {
-    long double u = conversion::FaktorAnwenden(ziel.Faktor, 0, basis, o.Trenner(), melder);
-    if (o.cb_autopref) {
-        numeric::TPrefixFac p = numeric::BestesPraefix(u, deutsch);
-        return {numeric::ZahlFormatieren(u / p.Faktor, o.Zahlformat()), p.Vorsatz};
-    }
-    return {numeric::ZahlFormatieren(u, o.Zahlformat()), ""};
-}
-
-[[noreturn]] void Mehrdeutig(const std::string& text, const QStringList& kandidaten) {
-    std::string t = "unit '" + text + "' is ambiguous; candidates:";
-    for (const QString& k : kandidaten) t += "\n  " + S(k);
-    throw Fehler{2, t};
-}
-
-int Batch(const Argumente& a, std::FILE* out, std::FILE* err);
-
-int Convert(const Argumente& a, std::FILE* out, std::FILE* err) {
-    if (a.flag.count("--batch")) return Batch(a, out, err);
-    if (a.pos.size() < 3) throw Fehler{2, "convert takes VALUE FROM TO... (see quarnelo convert --help)"};
-    const settings::Optionen o = OptionenAus(a);
-    const QString spr = Sprache(a);
-    const bool deutsch = spr == QLatin1String("de");
-    long double praefix = 1.0L;
-    if (auto it = a.opt.find("--prefix"); it != a.opt.end()) praefix = PraefixAus(it->second);
-    const std::vector<std::string> einheiten(a.pos.begin() + 1, a.pos.end());
-
-    QStringList kategorien;
-    if (auto it = a.opt.find("--category"); it != a.opt.end()) {
-        kategorien << KategorieAus(it->second, a);
-    } else {
-        for (int i = 0; i < catalog::kKategorienAnzahl; ++i)
-            kategorien << QString::fromLatin1(catalog::Kategorien()[i].key);
-        kategorien << BenutzerSchluessel(a);
-    }
-    Katalog kat = NeuerKatalog(a);
-    std::vector<int> index;
-    std::string ersteMehrdeutig;
-    QStringList ersteKandidaten;
-    bool gefunden = false;
-    for (const QString& key : kategorien) {
-        kat.KategorieLaden(key, Katalog::Liste, spr);
-        index.clear();
-        bool alle = true;
-        for (const std::string& e : einheiten) {
-            Aufloesung r = Aufloesen(kat.Einheitenliste, Q(e));
-            if (r.treffer == Treffer::Gefunden) {
-                index.push_back(r.index);
-                continue;
-            }
-            alle = false;
-            if (r.treffer == Treffer::Mehrdeutig && ersteMehrdeutig.empty()) {
-                ersteMehrdeutig = e;
-                ersteKandidaten = r.kandidaten;
-            }
-            break;
-        }
-        if (alle) {
-            gefunden = true;
-            break;
-        }
-    }
-    if (!gefunden) {
-        if (!ersteMehrdeutig.empty()) Mehrdeutig(ersteMehrdeutig, ersteKandidaten);
-        std::string t = "no category knows all of the units";
-        for (const std::string& e : einheiten) t += " '" + e + "'";
-        throw Fehler{2, t};
-    }
-
-    long double wert;
-    try {
-        if (!numeric::WertFinden(numeric::AnsiAusUtf8(a.pos[0]), wert, o.Trenner()))
-            throw Fehler{2, "'" + a.pos[0] + "' is not a value"};
-    } catch (const numeric::EvalError& e) {
-        std::fprintf(err, "%s\n", e.what());
-        return 1;
-    }
-    StderrMelder melder(err);
-    const long double basis = conversion::FaktorAnwenden(kat.Einheitenliste[index[0]].Faktor, 1,
-                                                         wert * praefix, o.Trenner(), &melder);
-    for (std::size_t i = 1; i < index.size(); ++i) {
-        const TUnitEntry& ziel = kat.Einheitenliste[index[i]];
-        Ergebniszeile z = Umrechnen(basis, ziel, o, deutsch, &melder);
-        std::fprintf(out, "%s\t%s\t%s\n", z.wert.c_str(), z.praefix.c_str(), S(ziel.Anzeige).c_str());
-    }
-    return melder.gemeldet ? 1 : 0;
-}
-
-int Batch(const Argumente& a, std::FILE* out, std::FILE* err) {
-    if (!a.pos.empty()) throw Fehler{2, "convert --batch reads its lines from standard input"};
-    const settings::Optionen o = OptionenAus(a);
-    const QString spr = Sprache(a);
-    const bool deutsch = spr == QLatin1String("de");
-    const char sep = o.Trenner();
-    StderrMelder melder(err);
-
-    struct Geladen {
-        QVector<TUnitEntry> liste;
-        QHash<QString, Aufloesung> aufgeloest;
-    };
-    QHash<QString, Geladen> kategorien;
-    std::map<std::string, QString, std::less<>> schluessel;  // key text as typed -> category key
-    Katalog kat = NeuerKatalog(a);
-    char* zeile = nullptr;
-    std::size_t kapazitaet = 0;
-    ssize_t laenge;
-    std::string ausgabe;
-    while ((laenge = getline(&zeile, &kapazitaet, stdin)) > 0) {
-        std::string_view z(zeile, static_cast<std::size_t>(laenge));
-        while (!z.empty() && (z.back() == '\n' || z.back() == '\r')) z.remove_suffix(1);
-        std::vector<std::string_view> f;
-        std::size_t start = 0;
-        while (true) {
-            std::size_t tab = z.find('\t', start);
-            f.push_back(
-                z.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-            if (tab == std::string_view::npos) break;
-            start = tab + 1;
-        }
-        ausgabe.clear();
-        try {
-            if (f.size() != 4) throw Fehler{2, "expected KEY<TAB>VALUE<TAB>FROM<TAB>TO"};
-            auto sk = schluessel.find(f[0]);
-            if (sk == schluessel.end())
-                sk = schluessel.emplace(std::string(f[0]), KategorieAus(std::string(f[0]), a)).first;
-            const QString& key = sk->second;
-            auto it = kategorien.find(key);
-            if (it == kategorien.end()) {
-                kat.KategorieLaden(key, Katalog::Liste, spr);
-                it = kategorien.insert(key, Geladen{kat.Einheitenliste, {}});
-            }
-            Geladen& g = *it;
-            auto finde = [&](std::string_view text) -> const TUnitEntry& {
-                QString q = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-                auto r = g.aufgeloest.find(q);
-                if (r == g.aufgeloest.end()) r = g.aufgeloest.insert(q, Aufloesen(g.liste, q));
-                if (r->treffer == Treffer::Mehrdeutig)
-                    throw Fehler{2, "unit '" + std::string(text) + "' is ambiguous"};
-                if (r->treffer == Treffer::Keiner)
-                    throw Fehler{2, "unknown unit '" + std::string(text) + "'"};
-                return g.liste[r->index];
-            };
-            const TUnitEntry& von = finde(f[2]);
-            const TUnitEntry& nach = finde(f[3]);
-            long double wert;
-            if (!numeric::WertFinden(numeric::AnsiAusUtf8(f[1]), wert, sep))
-                throw Fehler{2, "'" + std::string(f[1]) + "' is not a value"};
-            long double basis = conversion::FaktorAnwenden(von.Faktor, 1, wert, sep, &melder);
-            Ergebniszeile r = Umrechnen(basis, nach, o, deutsch, &melder);
-            ausgabe = r.wert + '\t' + r.praefix + '\t' + S(nach.Anzeige) + '\n';
-        } catch (const Fehler& e) {
-            ausgabe = "error\t" + e.text + '\n';
-        } catch (const numeric::EvalError& e) {
-            ausgabe = std::string("error\t") + e.what() + '\n';
-        }
-        std::fwrite(ausgabe.data(), 1, ausgabe.size(), out);
-    }
-    std::free(zeile);
+int Units(const Kontext& k) {
+    if (k.pos.size() != 1) throw Befehlsfehler(2, "units takes one KEY (see quarnelo units --help)");
+    Katalog kat = k.NeuerKatalog();
+    if (k.Gesetzt("filter")) kat.FilterSetzen(k.Wert("filter"));
+    kat.KategorieLaden(k.KategorieAus(k.pos[0]), Katalog::Liste, k.Sprache());
+    for (const TUnitEntry& e : kat.Einheitenliste)
+        std::fprintf(k.out, "%s\n", Feld(e.Anzeige.toStdString()).c_str());
     return 0;
 }
 
 // ---------------------------------------------------------------- dump
 
-std::string Feld(const QString& text) {
-    std::string s = S(text), out;
-    out.reserve(s.size());
-    for (char c : s) {
-        switch (c) {
-            case '\t':
-                out += "\\t";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            default:
-                out.push_back(c);
-        }
+std::string Basiswert(const QString& faktor) {
+    long double v;
+    try {
+        if (conversion::FaktorWert(faktor, '.', v))
+            return numeric::Zahltext(v, numeric::Format::General, 18, 0, '.');
+    } catch (const numeric::EvalError& e) {
+        return std::string("error: ") + e.what();
     }
-    return out;
+    return std::string();
 }
 
-int Dump(const Argumente& a, std::FILE* out) {
-    if (!a.pos.empty()) throw Fehler{2, "dump takes no arguments"};
-    std::vector<QString> sprachen;
-    auto it = a.opt.find("--lang");
-    std::string lang = it == a.opt.end() ? "both" : it->second;
-    if (lang == "both")
+int Dump(const Kontext& k) {
+    if (!k.pos.empty()) throw Befehlsfehler(2, "dump takes no arguments");
+    const QString lang = k.Gesetzt("lang") ? k.Wert("lang") : QStringLiteral("both");
+    QStringList sprachen;
+    if (lang == QLatin1String("both"))
         sprachen = {QStringLiteral("de"), QStringLiteral("en")};
-    else if (lang == "de" || lang == "en")
-        sprachen = {Q(lang)};
+    else if (lang == QLatin1String("de") || lang == QLatin1String("en"))
+        sprachen = {lang};
     else
-        throw Fehler{2, "--lang takes de, en or both"};
-    std::fprintf(out, "category\tlanguage\tindex\tgroup\tname\tabbreviation\tfactor\tbase_value\n");
-    Katalog kat = NeuerKatalog(a);
+        throw Befehlsfehler(2, "--lang takes de, en or both");
+    std::fputs("category\tlanguage\tindex\tgroup\tname\tabbreviation\tfactor\tbase_value\n", k.out);
+    Katalog kat = k.NeuerKatalog();
     QStringList keys;
-    for (int k = 0; k < catalog::kKategorienAnzahl; ++k)
-        keys << QString::fromLatin1(catalog::Kategorien()[k].key);
-    keys << BenutzerSchluessel(a);
+    for (int i = 0; i < catalog::kKategorienAnzahl; ++i)
+        keys << QString::fromLatin1(catalog::Kategorien()[i].key);
+    for (const QString& name : k.BenutzerKategorien()) keys << textfiles::KategorieKlein(name);
     for (const QString& key : keys) {
         for (const QString& spr : sprachen) {
             kat.KategorieLaden(key, Katalog::Liste, spr);
             for (int i = 0; i < kat.Einheitenliste.size(); ++i) {
                 const TUnitEntry& e = kat.Einheitenliste[i];
-                std::string basis;
-                long double v;
-                try {
-                    if (conversion::FaktorWert(e.Faktor, '.', v))
-                        basis = numeric::Zahltext(v, numeric::Format::General, 18, 0, '.');
-                } catch (const numeric::EvalError& err) {
-                    basis = std::string("error: ") + err.what();
-                }
-                std::fprintf(out, "%s\t%s\t%d\t%s\t%s\t%s\t%s\t%s\n", S(key).c_str(), S(spr).c_str(), i,
-                             Feld(e.Ordnung).c_str(), Feld(e.Einheit).c_str(), Feld(e.Kuerzel).c_str(),
-                             Feld(e.Faktor).c_str(), basis.c_str());
+                std::fprintf(k.out, "%s\t%s\t%d\t%s\t%s\t%s\t%s\t%s\n", Feld(key.toStdString()).c_str(),
+                             spr.toLatin1().constData(), i, Feld(e.Ordnung.toStdString()).c_str(),
+                             Feld(e.Einheit.toStdString()).c_str(), Feld(e.Kuerzel.toStdString()).c_str(),
+                             Feld(e.Faktor.toStdString()).c_str(), Feld(Basiswert(e.Faktor)).c_str());
             }
         }
     }
@@ -607,51 +505,91 @@ int Dump(const Argumente& a, std::FILE* out) {
 
 // ---------------------------------------------------------------- export-html
 
-int ExportHtml(const Argumente& a, std::FILE* out) {
-    if (!a.pos.empty()) throw Fehler{2, "export-html takes no arguments"};
-    Katalog kat = NeuerKatalog(a);
-    if (auto it = a.opt.find("--filter"); it != a.opt.end()) kat.FilterSetzen(Q(it->second));
-    std::fprintf(out, "%d\n", exporting::HPExport(kat, Sprache(a)));
+int ExportHtml(const Kontext& k) {
+    if (!k.pos.empty()) throw Befehlsfehler(2, "export-html takes no arguments");
+    Katalog kat = k.NeuerKatalog();
+    if (k.Gesetzt("filter")) kat.FilterSetzen(k.Wert("filter"));
+    std::fprintf(k.out, "%d\n", exporting::HPExport(kat, k.Sprache()));
     return 0;
+}
+
+// ---------------------------------------------------------------- running a command
+
+int Ausfuehren(const BefehlInfo& b, const std::vector<std::string>& args, std::FILE* in, std::FILE* out,
+               std::FILE* err) {
+    QCommandLineParser parser;
+    Einrichten(parser, b);
+    Zerlegen(parser, args);
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(Hilfetext(b.name).c_str(), out);
+        return 0;
+    }
+    Kontext k(b.name, parser, in, out, err);
+    for (const Option& o : b.optionen) k.optionen << QString::fromLatin1(o.name);
+    k.optionen << QStringLiteral("program-dir");
+    for (const QString& p : parser.positionalArguments()) k.pos << OhneMarke(p);
+    return b.lauf(k);
+}
+
+// A failed write of the output is an error of its own: the results did not arrive.
+int Ausgabepruefen(const std::string& befehl, std::FILE* out, std::FILE* err, int code) {
+    errno = 0;
+    if (std::fflush(out) == 0 && !std::ferror(out)) return code;
+    std::fprintf(err, "quarnelo %s: cannot write the output: %s\n", befehl.c_str(),
+                 std::strerror(errno ? errno : EIO));
+    return 1;
 }
 
 }  // namespace
 
-bool IstBefehl(const std::string& w) {
-    return w == "eval" || w == "categories" || w == "units" || w == "convert" || w == "dump" ||
-           w == "export-html" || w == "--help" || w == "-h" || w == "help";
+// ---------------------------------------------------------------- entry points
+
+std::vector<std::string> Befehlsnamen() {
+    std::vector<std::string> n;
+    for (const BefehlInfo& b : Befehle()) n.emplace_back(b.name);
+    return n;
 }
 
-int Befehl(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
-    const std::string& cmd = args.at(0);
+std::string Hilfetext(const std::string& befehl) {
+    const BefehlInfo* b = BefehlNach(befehl);
+    if (!b) return Programmhilfe();
+    std::string t = std::string("Usage: ") + b->aufruf + "\n\n" + b->beschreibung + "\n\nOptions:\n";
+    for (const Option& o : b->optionen) t += OptionZeile(o);
+    t += OptionZeile(kProgramDir);
+    t += OptionZeile({"help", nullptr, "this help"});
+    t += "  --                    ends the options, so that an argument may begin with '-'\n";
+    return t + "\n" + b->schluss + "\n";
+}
+
+bool IstBefehl(const std::string& w) {
+    return BefehlNach(w) || w == "--help" || w == "-h" || w == "help" || w == "--version";
+}
+
+int Befehl(const std::vector<std::string>& args, std::FILE* in, std::FILE* out, std::FILE* err) {
+    const std::string cmd = args.empty() ? std::string("--help") : args.front();
+    int code;
     try {
         if (cmd == "--help" || cmd == "-h" || cmd == "help") {
-            std::fputs(kHilfe, out);
-            return 0;
+            std::fputs(Programmhilfe().c_str(), out);
+            code = 0;
+        } else if (cmd == "--version") {
+            std::fprintf(out, "quarnelo %s\n", kVersion);
+            code = 0;
+        } else if (const BefehlInfo* b = BefehlNach(cmd)) {
+            code = Ausfuehren(*b, args, in, out, err);
+        } else {
+            std::fprintf(err, "quarnelo: unknown command %s (see quarnelo --help)\n", Zitat(cmd).c_str());
+            code = 2;
         }
-        Argumente a = Zerlegen(args);
-        static const std::map<std::string, const char*> hilfen = {
-            {"eval", kHilfeEval},   {"categories", kHilfeCategories},
-            {"units", kHilfeUnits}, {"convert", kHilfeConvert},
-            {"dump", kHilfeDump},   {"export-html", kHilfeExport}};
-        if (a.flag.count("--help")) {
-            std::fputs(hilfen.at(cmd), out);
-            return 0;
-        }
-        if (cmd == "eval") return Eval(a, out, err);
-        if (cmd == "categories") return Categories(a, out);
-        if (cmd == "units") return Units(a, out);
-        if (cmd == "convert") return Convert(a, out, err);
-        if (cmd == "dump") return Dump(a, out);
-        if (cmd == "export-html") return ExportHtml(a, out);
-        throw Fehler{2, "unknown command " + cmd};
-    } catch (const Fehler& f) {
-        std::fprintf(err, "quarnelo %s: %s\n", cmd.c_str(), f.text.c_str());
-        return f.code;
-    } catch (const textfiles::DateiFehler& f) {
+    } catch (const Befehlsfehler& f) {
         std::fprintf(err, "quarnelo %s: %s\n", cmd.c_str(), f.what());
-        return 1;
+        code = f.code();
+    } catch (const Fehler& f) {
+        // Evaluation and file errors of the core, whose texts may repeat the input.
+        std::fprintf(err, "quarnelo %s: %s\n", cmd.c_str(), Sichtbar(f.what(), 200).c_str());
+        code = 1;
     }
+    return Ausgabepruefen(cmd, out, err, code);
 }
 
 }  // namespace quarnelo::app

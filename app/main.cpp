@@ -36,6 +36,6 @@ int FensterStarten(int argc, char** argv) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && quarnelo::app::IstBefehl(args[0]))
-        return quarnelo::app::Befehl(args, stdout, stderr);
+        return quarnelo::app::Befehl(args, stdin, stdout, stderr);
     return FensterStarten(argc, argv);
 }

@@ -1,7 +1,11 @@
 // Runs the real quarnelo binary.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
@@ -11,8 +15,10 @@ struct Lauf {
     QString out, err;
 };
 
-Lauf Starte(const QStringList& args, const QByteArray& eingabe = {}, const QString& ordner = {}) {
+Lauf Starte(const QStringList& args, const QByteArray& eingabe = {}, const QString& ordner = {},
+            const QProcessEnvironment& umgebung = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
+    p.setProcessEnvironment(umgebung);
     if (!ordner.isEmpty()) p.setWorkingDirectory(ordner);
     p.start(QStringLiteral(QUARNELO_BIN), args);
     p.write(eingabe);
@@ -45,8 +51,18 @@ TEST(Cli, EvalPrintsTheFormattedValue) {
     }
     Lauf l = Starte({"eval", "--separator", ",", "1,2,3"});
     EXPECT_EQ(l.code, 1);
-    EXPECT_EQ(l.err, QStringLiteral("'1,2,3' is not a valid floating point value\n"));
+    EXPECT_EQ(l.err, QStringLiteral("quarnelo eval: '1,2,3' is not a valid floating point value\n"));
     EXPECT_EQ(Starte({"eval", "FAK(2000)"}).code, 1);
+    // Negative values need no "--".
+    EXPECT_EQ(Starte({"eval", "--separator", ",", "-2,5"}).out, QStringLiteral("-2,5\n"));
+}
+
+TEST(Cli, EvalReadsOneTermALineFromStandardInputWithoutATerm) {
+    // A blank line stays blank, so that results and input lines stay in step.
+    Lauf l = Starte({"eval", "--separator", "."}, "2*3\r\nabc\n\n1/3\n");
+    EXPECT_EQ(l.code, 1);
+    EXPECT_EQ(l.out, QStringLiteral("6\nerror\tline 2: 'abc' is not a value\n\n1/3\n"));
+    EXPECT_EQ(Starte({"eval"}, "1+1\n").out, QStringLiteral("2\n"));
 }
 
 TEST(Cli, ConvertsThroughTheBaseUnit) {
@@ -68,27 +84,62 @@ TEST(Cli, ConvertsThroughTheBaseUnit) {
     EXPECT_TRUE(l.out.startsWith(QStringLiteral("1000\t"))) << l.out.toStdString() << l.err.toStdString();
 }
 
-TEST(Cli, RefusesAmbiguousAndUnknownUnits) {
-    Lauf l = Starte({"convert", "--lang", "en", "--category", "length", "1", "Metre", "mil"});
+TEST(Cli, RefusesUnknownUnitsAndBadArgumentsOnStandardError) {
+    Lauf l = Starte({"convert", "--lang", "en", "1", "Metre", "Frobnitz"});
     EXPECT_EQ(l.code, 2);
-    EXPECT_TRUE(l.err.contains(QStringLiteral("ambiguous"))) << l.err.toStdString();
-    l = Starte({"convert", "--lang", "en", "1", "Metre", "Frobnitz"});
+    EXPECT_EQ(l.out, QString());
+    EXPECT_EQ(l.err,
+              QStringLiteral(
+                  "quarnelo convert: unknown unit 'Frobnitz' (quarnelo search TEXT finds units by name)\n"));
+    l = Starte({"convert", "--bogus", "1", "a", "b"});
     EXPECT_EQ(l.code, 2);
-    EXPECT_FALSE(l.err.isEmpty());
-    EXPECT_EQ(Starte({"convert", "--bogus", "1", "a", "b"}).code, 2);
+    EXPECT_TRUE(l.err.startsWith(QStringLiteral("quarnelo convert: Unknown option 'bogus'")))
+        << l.err.toStdString();
+    EXPECT_EQ(Starte({"units", "--filter"}).err,
+              QStringLiteral("quarnelo units: Missing value after '--filter'.\n"));
+    // Echoed input is cut to a readable length and shows control bytes and broken UTF-8.
+    l = Starte({"convert", "--lang", "en", "1", QString(200, QLatin1Char('x')), "m"});
+    EXPECT_EQ(l.err, QStringLiteral("quarnelo convert: unknown unit '") + QString(60, QLatin1Char('x')) +
+                         QStringLiteral("...' (quarnelo search TEXT finds units by name)\n"));
+    l = Starte({"eval", "--separator", ",", QStringLiteral("1,2,") + QString(500, QLatin1Char('3'))});
+    EXPECT_EQ(l.code, 1);
+    EXPECT_TRUE(l.err.startsWith(QStringLiteral("quarnelo eval: '1,2,333"))) << l.err.toStdString();
+    EXPECT_TRUE(l.err.endsWith(QStringLiteral("...\n"))) << l.err.toStdString();
+    EXPECT_LT(l.err.size(), 230);
+    l = Starte({"eval", QString::fromUtf8("a\x01\xC3")});
+    EXPECT_EQ(l.err, QStringLiteral("quarnelo eval: 'a\\x01\uFFFD' is not a value\n")) << l.err.toStdString();
 }
 
-TEST(Cli, BatchWritesOneLinePerInputLineAndGoesOnAfterErrors) {
+TEST(Cli, BatchNamesTheLineOfEveryFailureAndExitsWithOne) {
     Lauf l = Starte({"convert", "--batch", "--lang", "en", "--separator", "."},
                     "length\t5\tMetre\tCentimetre\nlength\tabc\tMetre\tCentimetre\nnope\t1\ta\tb\n"
-                    "temperature\t20\tCelsius\tKelvin\n");
-    ASSERT_EQ(l.code, 0);
+                    "temperature\t20\tCelsius\tKelvin\n\t1\tmile\tkm\nlength\t1\n"
+                    "area\t1\tMu (市亩/畝) \\t (市亩), Chinese\tm²\n");
+    EXPECT_EQ(l.code, 1);
     QStringList z = l.out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(z.size(), 4) << l.out.toStdString();
+    ASSERT_EQ(z.size(), 7) << l.out.toStdString();
     EXPECT_TRUE(z[0].startsWith(QStringLiteral("500\t\tCentimetre"))) << z[0].toStdString();
-    EXPECT_TRUE(z[1].startsWith(QStringLiteral("error\t")));
-    EXPECT_TRUE(z[2].startsWith(QStringLiteral("error\t")));
+    EXPECT_EQ(z[1], QStringLiteral("error\tline 2: 'abc' is not a value"));
+    EXPECT_EQ(z[2], QStringLiteral("error\tline 3: unknown category 'nope' (see quarnelo categories)"));
     EXPECT_TRUE(z[3].startsWith(QStringLiteral("293.15\t"))) << z[3].toStdString();
+    // An empty key: the category is found from the units.
+    EXPECT_EQ(z[4], QStringLiteral("1.60934\t\tKilometre (km), Metric"));
+    EXPECT_EQ(z[5], QStringLiteral("error\tline 6: expected KEY<TAB>VALUE<TAB>FROM<TAB>TO"));
+    // \t in a field stands for the tab of a display text.
+    EXPECT_TRUE(z[6].startsWith(QStringLiteral("666.6"))) << z[6].toStdString();
+    EXPECT_EQ(l.err, QStringLiteral("quarnelo convert: 3 batch line(s) failed\n"));
+}
+
+TEST(Cli, OutputThatCannotBeWrittenIsAnError) {
+    for (const QStringList& args : {QStringList{"dump"}, QStringList{"eval", "1"}, QStringList{"--help"}}) {
+        QProcess p;
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start(QStringLiteral(QUARNELO_BIN), args);
+        p.waitForFinished(60000);
+        EXPECT_EQ(p.exitCode(), 1) << args.join(' ').toStdString();
+        EXPECT_TRUE(
+            QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("cannot write the output")));
+    }
 }
 
 TEST(Cli, ListsCategoriesUnitsAndTheDump) {
@@ -111,25 +162,121 @@ TEST(Cli, ListsCategoriesUnitsAndTheDump) {
     EXPECT_TRUE(z.contains(QStringLiteral("length\ten\t12\tInternational\tInch/Zoll\tin\tINCH\t0.0254")));
 }
 
-TEST(Cli, MarkerFilesChooseTheLanguage) {
+TEST(Cli, MarkerFilesThenTheLocaleChooseTheLanguage) {
     QTemporaryDir d;
+    QProcessEnvironment englisch = QProcessEnvironment::systemEnvironment();
+    englisch.remove(QStringLiteral("LC_ALL"));
+    englisch.insert(QStringLiteral("LANG"), QStringLiteral("en_GB.UTF-8"));
+    QProcessEnvironment deutsch = englisch;
+    deutsch.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("de_DE.UTF-8"));
+    const QString laenge = QStringLiteral("0\tlength\tLength (Metre, m)");
+    EXPECT_TRUE(Starte({"categories"}, {}, d.path(), englisch).out.contains(laenge));
+    EXPECT_FALSE(Starte({"categories"}, {}, d.path(), deutsch).out.contains(laenge));
     QFile en(d.filePath(QStringLiteral("en")));
     ASSERT_TRUE(en.open(QIODevice::WriteOnly));
     en.close();
-    EXPECT_TRUE(Starte({"categories"}, {}, d.path()).out.contains(QStringLiteral("Length (Metre, m)")));
+    EXPECT_TRUE(Starte({"categories"}, {}, d.path(), deutsch).out.contains(laenge));
     QFile de(d.filePath(QStringLiteral("de")));
     ASSERT_TRUE(de.open(QIODevice::WriteOnly));
     de.close();
-    EXPECT_TRUE(Starte({"categories"}, {}, d.path()).out.contains(QStringLiteral("Länge (Meter, m)")));
+    EXPECT_TRUE(
+        Starte({"categories"}, {}, d.path(), englisch).out.contains(QStringLiteral("Länge (Meter, m)")));
 }
 
-TEST(Cli, HelpDescribesEveryCommand) {
-    EXPECT_TRUE(Starte({"--help"}).out.contains(QStringLiteral("convert")));
-    for (const char* c : {"eval", "categories", "units", "convert", "dump"}) {
+TEST(Cli, HelpDescribesEveryCommandAndVersionNamesTheRelease) {
+    const QString hilfe = Starte({"--help"}).out;
+    for (const char* c : {"eval", "categories", "units", "convert", "search", "dump", "export-html"}) {
+        EXPECT_TRUE(hilfe.contains(QStringLiteral("\n  ") + c + QLatin1Char(' '))) << c;
         Lauf l = Starte({c, "--help"});
         EXPECT_EQ(l.code, 0);
         EXPECT_TRUE(l.out.startsWith(QStringLiteral("Usage: quarnelo ") + c)) << c;
     }
+    const Lauf v = Starte({"--version"});
+    EXPECT_EQ(v.code, 0);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^quarnelo \\d+\\.\\d+\\.\\d+\n$")).match(v.out).hasMatch())
+        << v.out.toStdString();
+}
+
+// Names with tabs, line breaks and backslashes keep every TSV line in its columns.
+TEST(Cli, TabsLineBreaksAndBackslashesAreEscapedInEveryTsvOutput) {
+    QTemporaryDir d;
+    ASSERT_TRUE(QDir(d.path()).mkpath(QStringLiteral("Units")));
+    QFile f(d.filePath(QStringLiteral("Units/Tab\tKat.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Back\\slash\tb\\s\tGrup\\pe\t2\r\n");
+    f.close();
+    const QString dir = d.path();
+    struct Fall {
+        QStringList args;
+        QString zeile;
+    };
+    const Fall faelle[] = {
+        {{"categories", "--lang", "en"}, QStringLiteral("33\ttab\\tkat\tTab\\tKat")},
+        {{"units", "Tab\tKat"}, QStringLiteral("Back\\\\slash (b\\\\s), Grup\\\\pe")},
+        {{"dump", "--lang", "de"},
+         QStringLiteral("tab\\tkat\tde\t0\tGrup\\\\pe\tBack\\\\slash\tb\\\\s\t2\t2")},
+        {{"units", "area", "--lang", "en", "--filter", "市亩"},
+         QStringLiteral("Mu (市亩/畝) \\t (市亩), Chinese")},
+        {{"search", "Back\\slash"}, QStringLiteral("tab\\tkat\tBack\\\\slash (b\\\\s), Grup\\\\pe\t2")},
+    };
+    for (const Fall& fall : faelle) {
+        const Lauf l = Starte(fall.args + QStringList{"--program-dir", dir});
+        EXPECT_TRUE(l.out.split('\n').contains(fall.zeile))
+            << fall.args.join(' ').toStdString() << "\n"
+            << l.out.right(300).toStdString() << l.err.toStdString();
+    }
+}
+
+QSet<QString> Optionen(const QString& text) {
+    QSet<QString> s;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("--[a-z][a-z-]*")).globalMatch(text);
+    while (it.hasNext()) s.insert(it.next().captured());
+    return s;
+}
+
+TEST(Cli, ManPageAndHelpNameTheSameCommandsAndOptions) {
+    QFile f(QStringLiteral(QUARNELO_MANPAGE));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString man = QString::fromUtf8(f.readAll());
+    man.remove(QRegularExpression(QStringLiteral("\\\\f[BIRP]")))
+        .replace(QStringLiteral("\\-"), QStringLiteral("-"));
+
+    QString hilfe = Starte({"--help"}).out;
+    QStringList befehle;
+    for (const QString& zeile : hilfe.split('\n'))
+        if (zeile.startsWith(QStringLiteral("  ")) && !zeile.startsWith(QStringLiteral("  -")))
+            befehle << zeile.trimmed().section(QLatin1Char(' '), 0, 0);
+    ASSERT_EQ(befehle.size(), 7) << hilfe.toStdString();
+    QStringList manBefehle;
+    for (const QString& zeile : man.split('\n'))
+        if (zeile.startsWith(QStringLiteral(".SS ")))
+            manBefehle << zeile.mid(4).section(QLatin1Char(' '), 0, 0);
+    EXPECT_EQ(manBefehle, befehle);
+
+    for (const QString& b : befehle) hilfe += Starte({b, "--help"}).out;
+    EXPECT_EQ(Optionen(man), Optionen(hilfe));
+}
+
+TEST(Cli, BashCompletionOffersCommandsOptionsCategoriesAndUnits) {
+    const QString skript = QStringLiteral(
+                               "source '%1'\n"
+                               "t() { COMP_WORDS=(\"$@\"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _quarnelo;"
+                               " printf '%s|' \"${COMPREPLY[@]}\"; echo; }\n"
+                               "q='%2'\n"
+                               "t \"$q\" con\n"
+                               "t \"$q\" convert --cat\n"
+                               "t \"$q\" units electricc\n"
+                               "t \"$q\" convert --lang en --category temperature 1 Cel\n"
+                               "t \"$q\" dump --lang b\n")
+                               .arg(QStringLiteral(QUARNELO_COMPLETION), QStringLiteral(QUARNELO_BIN));
+    QProcess p;
+    p.start(QStringLiteral("bash"), {QStringLiteral("-c"), skript});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()),
+              QStringLiteral("convert|\n--category|\nelectriccurrent|electriccharge|\n"
+                             "Celsius\\ \\(°C\\)\\,\\ Scales|\nboth|\n"))
+        << p.readAllStandardError().toStdString();
 }
 
 }  // namespace
