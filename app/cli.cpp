@@ -49,7 +49,7 @@ struct BefehlInfo {
 
 const Option kLang = {"lang", "de|en",
                       "language of the names (default: the marker files de/en of the "
-                      "working directory, else the locale, else German)"};
+                      "working directory or the program folder, else the locale, else German)"};
 const Option kProgramDir = {"program-dir", "DIR", "program folder with the user units in DIR/Units"};
 const Option kSeparator = {"separator", ", | .", "decimal separator of the output (default: the locale's)"};
 const std::vector<Option> kZahlformat = {
@@ -281,7 +281,9 @@ QString Kontext::Sprache() const {
             throw Befehlsfehler(2, "--lang takes de or en");
         return sprache_ = l;
     }
-    sprache_ = settings::SpracheAusMarkern({QDir::currentPath()});
+    // The marker files of the working directory, then those of the program
+    // folder (the per-user data folder of an installed program).
+    sprache_ = settings::SpracheAusMarkern({QDir::currentPath(), Programmordner()});
     if (sprache_.isEmpty()) {
         // The locale as POSIX orders it: LC_ALL, then LC_MESSAGES, then LANG.
         QString locale;

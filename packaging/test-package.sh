@@ -75,7 +75,8 @@ step "dpkg-deb --contents"
 dpkg-deb --contents "$deb" | tee "$tmp/contents"
 for f in ./usr/bin/quarnelo ./usr/bin/quarnelo-gui ./usr/share/applications/$app.desktop \
     ./usr/share/metainfo/$app.metainfo.xml ./usr/share/icons/hicolor/48x48/apps/quarnelo.png \
-    ./usr/share/doc/quarnelo/copyright; do
+    ./usr/share/doc/quarnelo/copyright ./usr/share/man/man1/quarnelo.1.gz ./usr/share/man/man1/quarnelo-gui.1.gz \
+    ./usr/share/bash-completion/completions/quarnelo; do
     grep -q " $f\$" "$tmp/contents" || fail "the package lacks $f"
 done
 
@@ -89,9 +90,7 @@ cd "$tmp"
 export HOME=$tmp/home XDG_DATA_HOME=$tmp/home/data
 unset QUARNELO_PROGRAM_DIR
 [ "$("$bin/quarnelo-gui" --version)" = "quarnelo-gui $version" ] || fail "quarnelo-gui --version"
-if "$bin/quarnelo" --help | grep -q -- --version; then
-    [ "$("$bin/quarnelo" --version)" = "quarnelo $version" ] || fail "quarnelo --version"
-fi
+[ "$("$bin/quarnelo" --version)" = "quarnelo $version" ] || fail "quarnelo --version"
 out=$("$bin/quarnelo" convert --lang en 20 Celsius Fahrenheit)
 echo "$out"
 case $out in 68[[:space:]]*Fahrenheit*) ;; *) fail "20 Celsius did not convert to 68 Fahrenheit" ;; esac

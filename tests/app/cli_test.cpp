@@ -181,6 +181,15 @@ TEST(Cli, MarkerFilesThenTheLocaleChooseTheLanguage) {
     de.close();
     EXPECT_TRUE(
         Starte({"categories"}, {}, d.path(), englisch).out.contains(QStringLiteral("Länge (Meter, m)")));
+    // A marker in the program folder (the per-user data folder of an installed
+    // program) counts as one in the working directory.
+    QTemporaryDir leer, programm;
+    QFile pen(programm.filePath(QStringLiteral("en")));
+    ASSERT_TRUE(pen.open(QIODevice::WriteOnly));
+    pen.close();
+    EXPECT_FALSE(Starte({"categories"}, {}, leer.path(), deutsch).out.contains(laenge));
+    EXPECT_TRUE(Starte({"categories", "--program-dir", programm.path()}, {}, leer.path(), deutsch)
+                    .out.contains(laenge));
 }
 
 TEST(Cli, HelpDescribesEveryCommandAndVersionNamesTheRelease) {
