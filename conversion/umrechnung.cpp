@@ -1,6 +1,8 @@
 #include "conversion/umrechnung.h"
 
+#include <QScopeGuard>
 #include <cmath>
+#include <optional>
 
 #include "numeric/ansi.h"
 #include "numeric/checks.h"
@@ -35,8 +37,29 @@ std::string Arbeitstext(const QString& faktor, char sep) {
     return t;
 }
 
-// Raised when the reciprocal of a zero factor is needed.
-struct NullFaktor {};
+// The value of a factor text in the direction `richtung`, or nothing when the
+// reciprocal of a zero factor is needed or the product overflows. Evaluation
+// errors propagate.
+std::optional<long double> Angewendet(const QString& faktor, int richtung, long double wert, char sep) {
+    const std::string t = Arbeitstext(faktor, sep);
+    long double q;
+    if (!numeric::ZahlLesen(t, sep, q)) {
+        if (numeric::TermGueltig(t)) {
+            q = numeric::TermBerechnen(t, 0.0L, sep);
+        } else if (numeric::ZweiTermeGueltig(t)) {
+            const std::size_t amp = t.find('&');
+            const std::string_view teil =
+                richtung == 1 ? std::string_view(t).substr(0, amp) : std::string_view(t).substr(amp + 1);
+            return numeric::TermBerechnen(teil, wert, sep);
+        } else {
+            return 0.0L;
+        }
+    }
+    if (richtung != 1 && q == 0.0L) return std::nullopt;
+    const long double r = richtung == 1 ? wert * q : wert * (1.0L / q);
+    if (std::isinf(r) || std::isnan(r)) return std::nullopt;
+    return r;
+}
 
 }  // namespace
 
@@ -69,33 +92,12 @@ bool FaktorWert(const QString& faktor, char sep, long double& wert) {
 
 long double FaktorAnwenden(const QString& faktor, int richtung, long double wert, char sep, Melder* melder) {
     if (faktor.isEmpty()) return 0.0L;
+    std::optional<long double> r;
     try {
-        std::string t = Arbeitstext(faktor, sep);
-        long double q;
-        if (!numeric::ZahlLesen(t, sep, q)) {
-            if (numeric::TermGueltig(t)) {
-                q = numeric::TermBerechnen(t, 0.0L, sep);
-            } else if (numeric::ZweiTermeGueltig(t)) {
-                std::size_t amp = t.find('&');
-                std::string_view teil =
-                    richtung == 1 ? std::string_view(t).substr(0, amp) : std::string_view(t).substr(amp + 1);
-                return numeric::TermBerechnen(teil, wert, sep);
-            } else {
-                return 0.0L;
-            }
-        }
-        long double r;
-        if (richtung == 1) {
-            r = wert * q;
-        } else {
-            if (q == 0.0L) throw NullFaktor{};
-            r = wert * (1.0L / q);
-        }
-        if (std::isinf(r) || std::isnan(r)) throw NullFaktor{};  // the product overflows
-        return r;
+        r = Angewendet(faktor, richtung, wert, sep);
     } catch (const numeric::EvalError&) {
-    } catch (const NullFaktor&) {
     }
+    if (r) return *r;
     if (melder) melder->Meldung(QStringLiteral("ERROR:\r\n") + faktor);
     return 0.0L;
 }
@@ -104,10 +106,7 @@ void TEUmrechnen(VergleichsZeilen& zeilen, int quelle, bool& laeuft, const Umrec
                  Melder* melder) {
     if (laeuft) return;
     laeuft = true;
-    struct Waechter {
-        bool& f;
-        ~Waechter() { f = false; }
-    } waechter{laeuft};
+    const auto waechter = qScopeGuard([&laeuft] { laeuft = false; });
 
     const char sep = o.format.dezimaltrenner;
     long double wert;
