@@ -89,7 +89,7 @@ constexpr Row kRows[] = {
     Both("Dry Pint (US)", "dry pt", "cuinch*2150,42/64"),
     Both("Dry Quart (US)", "dry qt", "cuinch*2150,42/32"),
     Both("Dry Gallon (US)", "dry gal", "cuinch*2150,42/8"),
-    Both("Corn Gallon (1697)", "", "cuinch*268,8"),
+    Both("Half Peck (US)", "", "cuinch*2150,42/8"),
     Both("Apple Box (US Standard)", "", "cuinch*10,5*11,5*18"),
     Both("Peck (US)", "pk", "cuinch*2150,42/4"),
     Both("Half Bushel (US)", "", "cuinch*2150,42/2"),
@@ -181,7 +181,7 @@ constexpr Row kRows[] = {
     Both("Barig (Pi)", "", "0,06"),
     Both("Gur (Kur)", "", "0,3"),
     Both("Gur-sag-gal (Lagasch)", "", "0,144"),
-    Both("Imeru (Neuassyrisch)", "", "0,1"),
+    Pair("Imeru (Neuassyrisch)", "Imeru (Neo-Assyrian)", "", "0,1"),
 
     Group("Antikes Rom Flüssig", "Ancient Rome Fluid"),  // sextarius of 35,4 cubic inches
     Both("Ligula", "", "cuinch*35,4/48"),
@@ -274,9 +274,9 @@ constexpr Row kRows[] = {
     Both("Sester (Baden)", "", "0,015"),
     Both("Malter (Baden)", "", "0,15"),
     Both("Zuber (Baden)", "", "1,5"),
-    Pair("Kubikzoll (Baden)", "Cubic Zoll (Baden)", "", "0,03^3"),
-    Pair("Kubikfuß (Baden)", "Cubic Fuß (Baden)", "", "0,3^3"),
-    Pair("Kubikrute (Baden)", "Cubic Rute (Baden)", "", "3^3"),
+    Pair("Kubikzoll (Baden)", "Cubic Inch (Baden)", "", "0,03^3"),
+    Pair("Kubikfuß (Baden)", "Cubic Foot (Baden)", "", "0,3^3"),
+    Pair("Kubikrute (Baden)", "Cubic Rod (Baden)", "", "3^3"),
     Pair("Klafter (Baden, Holz)", "Klafter (Baden, Firewood)", "", "0,3^3*144"),
     Both("Schoppen (Württemberg)", "", "0,29393/640"),  // Württemberg 1806, Eimer of 293,93 l
     Pair("Maß (Württemberg, Helleich)", "Maß (Württemberg, Clear Measure)", "", "0,29393/160"),
@@ -289,9 +289,9 @@ constexpr Row kRows[] = {
     Both("Vierling (Württemberg)", "", "0,177226/32"),
     Both("Simri (Württemberg)", "", "0,177226/8"),
     Both("Scheffel (Württemberg)", "", "0,177226"),
-    Pair("Kubikzoll (Württemberg)", "Cubic Zoll (Württemberg)", "", "0,02865^3"),
-    Pair("Kubikfuß (Württemberg)", "Cubic Fuß (Württemberg)", "", "0,2865^3"),
-    Pair("Kubikrute (Württemberg)", "Cubic Rute (Württemberg)", "", "2,865^3"),
+    Pair("Kubikzoll (Württemberg)", "Cubic Inch (Württemberg)", "", "0,02865^3"),
+    Pair("Kubikfuß (Württemberg)", "Cubic Foot (Württemberg)", "", "0,2865^3"),
+    Pair("Kubikrute (Württemberg)", "Cubic Rod (Württemberg)", "", "2,865^3"),
     Pair("Klafter (Württemberg, Holz)", "Klafter (Württemberg, Firewood)", "", "0,2865^3*144"),
     Both("Quartier (Hamburg)", "", "0,00090571"),  // Hamburg, Quartier of 0,90571 l
     Both("Kanne (Hamburg)", "", "0,00090571*2"),
@@ -301,21 +301,21 @@ constexpr Row kRows[] = {
     Both("Anker (Hamburg)", "", "0,00090571*40"),
     Both("Ahm (Hamburg)", "", "0,00090571*160"),
     Both("Oxhoft (Hamburg)", "", "0,00090571*240"),
-    Pair("Kubikfuß (Hamburg)", "Cubic Fuß (Hamburg)", "", "0,28657^3"),
+    Pair("Kubikfuß (Hamburg)", "Cubic Foot (Hamburg)", "", "0,28657^3"),
     Both("Spint (Bremen)", "", "0,07414/16"),  // Bremen, Scheffel of 74,14 l
     Both("Viertel (Bremen)", "", "0,07414/4"),
     Both("Scheffel (Bremen)", "", "0,07414"),
     Both("Last (Bremen)", "", "0,07414*40"),
-    Pair("Kubikfuß (Bremen)", "Cubic Fuß (Bremen)", "", "0,28935^3"),
+    Pair("Kubikfuß (Bremen)", "Cubic Foot (Bremen)", "", "0,28935^3"),
     Both("Quartier (Braunschweig)", "", "0,0009367"),  // Braunschweig, Himten of 31,145 l
     Both("Himten (Braunschweig)", "", "0,031145"),
     Both("Scheffel (Braunschweig)", "", "0,031145*10"),
     Both("Wispel (Braunschweig)", "", "0,031145*40"),
-    Pair("Kubikfuß (Braunschweig)", "Cubic Fuß (Braunschweig)", "", "0,28536^3"),
+    Pair("Kubikfuß (Braunschweig)", "Cubic Foot (Braunschweig)", "", "0,28536^3"),
     Both("Scheffel (Mecklenburg)", "", "0,0389"),  // Rostock Scheffel of 38,9 l
     Both("Drömt (Mecklenburg)", "", "0,0389*12"),
     Both("Last (Mecklenburg)", "", "0,0389*96"),
-    Pair("Kubikfuß (Nürnberg)", "Cubic Fuß (Nuremberg)", "", "0,30386^3"),
+    Pair("Kubikfuß (Nürnberg)", "Cubic Foot (Nuremberg)", "", "0,30386^3"),
     Both("Last", "", "6,596"),  // grain last of 120 and of 60 Scheffel of 54,96 l
     Both("Last", "", "3,298"),
     Both("Schoppen (1868)", "", "0,0005"),  // Maß- und Gewichtsordnung 1868
@@ -349,13 +349,11 @@ constexpr Row kRows[] = {
     Both("Tovet", "", "cuinch*2150,42/2"),
     Both("Bushel (Winchester)", "bu", "cuinch*2150,42"),
     Both("Bushel (Henry VII Standard)", "", "cuinch*2145,6"),
-    Both("Firlot", "", "cuinch*2150,42*1,5"),
     Both("Strike (Winchester)", "", "cuinch*2150,42*2"),
     Both("Hobbet", "", "cuinch*2150,42*2,5"),
     Both("Sack (Winchester)", "", "cuinch*2150,42*3"),
     Both("Amber", "", "cuinch*2150,42*4"),
     Both("Coomb (Winchester)", "", "cuinch*2150,42*4"),
-    Both("Boll", "", "cuinch*2150,42*6"),
     Both("Seam", "", "cuinch*2150,42*8"),
     Both("Quarter (Winchester)", "qr", "cuinch*2150,42*8"),
     Both("Chaldron (London)", "", "cuinch*2150,42*36"),
@@ -363,6 +361,8 @@ constexpr Row kRows[] = {
     Both("Last (Winchester)", "", "cuinch*2150,42*80"),
     Both("Trug", "", "cuinch*2150,42*2/3"),
     Both("Chaldron (Newcastle)", "", "cuinch*2150,42*72"),
+    Both("Corn Gallon (1697)", "", "cuinch*268,8"),  // the Winchester measure as fixed in 1697
+    Both("Heaped Bushel (Winchester)", "", "cuinch*2150,42*1,278"),
 
     Group("England Wein", "England Wine"),  // Queen Anne's wine gallon of 1707, 231 cubic inches
     Pair("Weingallone", "Wine Gallon", "", "cuinch*231"),
@@ -433,8 +433,8 @@ constexpr Row kRows[] = {
     Both("Mesten (Frankfurt)", "", "0,11474/8"),
     Both("Simmer (Frankfurt)", "", "0,11474/4"),
     Both("Malter (Frankfurt)", "", "0,11474"),
-    Pair("Kubikzoll (Frankfurt)", "Cubic Zoll (Frankfurt)", "", "(0,28461/12)^3"),
-    Pair("Kubikfuß (Frankfurt)", "Cubic Fuß (Frankfurt)", "", "0,28461^3"),
+    Pair("Kubikzoll (Frankfurt)", "Cubic Inch (Frankfurt)", "", "(0,28461/12)^3"),
+    Pair("Kubikfuß (Frankfurt)", "Cubic Foot (Frankfurt)", "", "0,28461^3"),
     Pair("Klafter (Frankfurt, Holz)", "Klafter (Frankfurt, Firewood)", "", "0,28461^3*144"),
 
     Group("Hong Kong"),  // chek of exactly 0,371475 m
@@ -456,7 +456,7 @@ constexpr Row kRows[] = {
     Both("Moggio (Florenz)", "", "0,024363*24"),
 
     Group("Hannover"),  // Fuß of 0,29209 m
-    Pair("Kubikfuß (Hannover)", "Cubic Fuß (Hannover)", "", "0,29209^3"),
+    Pair("Kubikfuß (Hannover)", "Cubic Foot (Hannover)", "", "0,29209^3"),
 
     Group("Hannover Flüssig", "Hannover Fluid"),  // Stübchen of 3,8937 l
     Both("Nößel (Hannover)", "", "0,0038937/8"),
@@ -477,8 +477,8 @@ constexpr Row kRows[] = {
     Both("Malter (Hannover)", "", "0,031152*6"),
     Both("Wispel (Hannover)", "", "0,031152*36"),
     Both("Last (Hannover)", "", "0,031152*96"),
-    Pair("Kubikzoll (Hannover)", "Cubic Zoll (Hannover)", "", "(0,29209/12)^3"),
-    Pair("Kubikrute (Hannover)", "Cubic Rute (Hannover)", "", "(0,29209*16)^3"),
+    Pair("Kubikzoll (Hannover)", "Cubic Inch (Hannover)", "", "(0,29209/12)^3"),
+    Pair("Kubikrute (Hannover)", "Cubic Rod (Hannover)", "", "(0,29209*16)^3"),
     Pair("Klafter (Hannover, Holz)", "Klafter (Hannover, Firewood)", "", "0,29209^3*144"),
 
     Group("Hessen Flüssig", "Hesse Fluid"),  // Grand Duchy of Hesse 1821: Maß of 2 l
@@ -569,8 +569,8 @@ constexpr Row kRows[] = {
     Both("Qafiz (Irak)", "", "0,00105*7*8"),
     Both("Jarib (Persien)", "", "0,00105*7*8*4"),
     Both("Kurr", "", "0,00105*7*8*60"),
-    Both("Mann (Flüssig)", "", "0,00083"),
-    Both("Ratl (Flüssig)", "", "0,00083/2"),
+    Pair("Mann (Flüssig)", "Mann (Fluid)", "", "0,00083"),
+    Pair("Ratl (Flüssig)", "Ratl (Fluid)", "", "0,00083/2"),
     Both("Kapich", "", "0,00108*2"),
 
     Group("Niederlande", "Netherlands"),  // Dutch metric names of 1820
@@ -638,17 +638,17 @@ constexpr Row kRows[] = {
     Both("Artaba", "", "0,00027*204"),
 
     Group("Preußen vor 1816", "Prussia before 1816"),  // Rhineland foot of 0,31387 m
-    Pair("Kubikzoll", "Cubic Zoll", "", "(0,31387/12)^3"),
-    Pair("Kubikfuß", "Cubic Fuß", "", "0,31387^3"),
+    Pair("Kubikzoll", "Cubic Inch", "", "(0,31387/12)^3"),
+    Pair("Kubikfuß", "Cubic Foot", "", "0,31387^3"),
     Pair("Klafter (Holz)", "Klafter (Firewood)", "", "0,31387^3*108"),
 
     Group("Preußen 1816", "Prussia 1816"),  // measure law of 1816: Fuß of 0,3138535 m
-    Pair("Kubikzoll", "Cubic Zoll", "", "(0,3138535/12)^3"),
-    Pair("Kubikfuß", "Cubic Fuß", "", "0,3138535^3"),
-    Pair("Kubikelle", "Cubic Elle", "", "0,66694^3"),
+    Pair("Kubikzoll", "Cubic Inch", "", "(0,3138535/12)^3"),
+    Pair("Kubikfuß", "Cubic Foot", "", "0,3138535^3"),
+    Pair("Kubikelle", "Cubic Ell", "", "0,66694^3"),
     Both("Schachtrute", "", "0,3138535^3*144"),
     Pair("Kubikklafter", "Cubic Klafter", "", "(0,3138535*6)^3"),
-    Pair("Kubikrute", "Cubic Rute", "", "(0,3138535*12)^3"),
+    Pair("Kubikrute", "Cubic Rod", "", "(0,3138535*12)^3"),
     Pair("Klafter (Holz)", "Klafter (Firewood)", "", "0,3138535^3*108"),
     Pair("Haufen (Torf)", "Haufen (Peat)", "", "0,3138535^3*480"),
     Pair("Kubiklachter", "Cubic Lachter", "", "2,0924^3"),
@@ -737,8 +737,8 @@ constexpr Row kRows[] = {
 
     Group("Sachsen", "Saxony"),  // Dresden Fuß of 0,2832 m
     Both("Kubikzoll", "", "0,000013142864 "),
-    Pair("Kubikfuß", "Cubic Fuß", "", "0,2832^3"),
-    Pair("Kubikelle", "Cubic Elle", "", "0,5664^3"),
+    Pair("Kubikfuß", "Cubic Foot", "", "0,2832^3"),
+    Pair("Kubikelle", "Cubic Ell", "", "0,5664^3"),
 
     Group("Sachsen Trocken", "Saxony Dry"),  // Dresden Scheffel of 103,83 l
     Both("Mäßchen", "", "0,10383/64"),
@@ -781,11 +781,11 @@ constexpr Row kRows[] = {
 
     Group("Schweiz", "Switzerland"),  // concordat of 1838: Fuß of 0,3 m
     Pair("Kubiklinie", "Cubic Linie", "", "0,003^3"),
-    Pair("Kubikzoll", "Cubic Zoll", "", "0,03^3"),
-    Pair("Kubikfuß", "Cubic Fuß", "", "0,027"),
-    Pair("Kubikelle", "Cubic Elle", "", "0,216"),
+    Pair("Kubikzoll", "Cubic Inch", "", "0,03^3"),
+    Pair("Kubikfuß", "Cubic Foot", "", "0,027"),
+    Pair("Kubikelle", "Cubic Ell", "", "0,216"),
     Pair("Kubikklafter", "Cubic Klafter", "", "5,832"),
-    Pair("Kubikrute", "Cubic Rute", "", "27"),
+    Pair("Kubikrute", "Cubic Rod", "", "27"),
     Pair("Klafter (Holz)", "Klafter (Firewood)", "", "0,027*108"),
 
     Group("Schweiz Trocken", "Switzerland Dry"),  // concordat of 1838: Viertel of 15 l
@@ -829,7 +829,7 @@ constexpr Row kRows[] = {
     Both("Çinik", "", "0,0369/4"),
     Both("Yarım Kile", "", "0,0369/2"),
     Both("Kile", "", "0,0369"),
-    Both("Oka (Flüssig)", "", "0,00128"),
+    Pair("Oka (Flüssig)", "Oka (Fluid)", "", "0,00128"),
     Both("Çiläk (Vedro)", "", "0,0122994"),
     Both("Mičkä (Bochka)", "", "0,0122994*40"),
     Both("Çirek (Chetvert)", "", "0,00327984*64"),

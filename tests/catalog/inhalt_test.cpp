@@ -1,6 +1,7 @@
 // The content of every category: groups, counts, defaults and every factor.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -93,6 +94,7 @@ TEST(Katalog, DefaultPositionsSelectTheNamedUnits) {
         {"time", "en", 17, "Year"},
         {"speed", "de", 13, "Meilen pro Sekunde"},
         {"speed", "en", 13, "Mile per Minute"},
+        {"acceleration", "de", 12, "Mile per Second Squared"},
         {"acceleration", "de", 21, "Knoten pro Sekunde"},
         {"flow", "en", 6, "Sverdrup"},
         {"kitchen", "en", 17, "Cup"},
@@ -125,8 +127,9 @@ TEST(Katalog, DefaultPositionsSelectTheNamedUnits) {
     }
 }
 
-// Every factor is a number, a term or a two-way formula; it evaluates to a finite,
-// non-zero value; one unit to the base and back is one; two-way formulas invert.
+// Every factor is a number, a term or a two-way formula; it evaluates to a
+// finite, non-zero value; one unit to the base and back is one; two-way
+// formulas invert.
 TEST(Katalog, EveryFactorEvaluatesAndRoundTrips) {
     for (const ExpCategory& c : kExpected) {
         for (const QString& spr : kSprachen) {
@@ -193,8 +196,42 @@ TEST(Katalog, ListedRowsStandAsWritten) {
     EXPECT_TRUE(barn);
 }
 
-// Factors that were plainly wrong as first written: each unit must now carry its
-// sound size (every entry of that name in the list).
+// The English lists name units in English words, except for the few display
+// names that have always been bilingual; and units stand in their country's
+// groups.
+TEST(Katalog, EnglishListsUseEnglishWordsAndCountryGroups) {
+    const QRegularExpression deutsch(QStringLiteral("(?<!\\w)(Fuß|Zoll|Elle|Meile|Rute|Flüssig|Golfball|"
+                                                    "Kubik\\w*|Mikro\\w*)(?!\\w)"),
+                                     QRegularExpression::UseUnicodePropertiesOption);
+    const QStringList feste = {QStringLiteral("Inch/Zoll"), QStringLiteral("Foot/Fuß"),
+                               QStringLiteral("Statute Mile/Meile"), QStringLiteral("Zoll"),
+                               QStringLiteral("Kubikzoll")};
+    for (const char* key : {"length", "area", "volume", "temperature"}) {
+        Katalog k;
+        k.KategorieLaden(QString::fromLatin1(key), Katalog::Liste, QStringLiteral("en"));
+        for (const TUnitEntry& e : k.Einheitenliste)
+            EXPECT_TRUE(feste.contains(e.Einheit) || !deutsch.match(e.Einheit).hasMatch())
+                << e.Anzeige.toStdString();
+    }
+    Katalog k;
+    k.KategorieLaden(QStringLiteral("volume"), Katalog::Liste, QStringLiteral("en"));
+    int gefunden = 0;
+    for (const TUnitEntry& e : k.Einheitenliste) {
+        const std::string was = e.Anzeige.toStdString();
+        if (e.Einheit.startsWith(QLatin1String("Firlot")) || e.Einheit.startsWith(QLatin1String("Boll"))) {
+            ++gefunden;
+            EXPECT_TRUE(e.Ordnung.startsWith(QLatin1String("Scotland"))) << was;
+        }
+        if (e.Einheit == QLatin1String("Corn Gallon (1697)")) {
+            ++gefunden;
+            EXPECT_TRUE(e.Ordnung.startsWith(QLatin1String("England"))) << was;
+        }
+    }
+    EXPECT_EQ(gefunden, 5);  // wheat and barley firlot and boll, the corn gallon
+}
+
+// Factors that were plainly wrong as first written: each unit must now carry
+// its sound size (every entry of that name in the list).
 TEST(Katalog, MendedFactorsHaveTheirSoundSizes) {
     struct F {
         const char* key;
@@ -239,12 +276,12 @@ TEST(Katalog, UnitsKeepTheirDocumentedRelations) {
     };
     const F faelle[] = {
         {"area", "Square Foot (Lübeck), Germany", "length", "Foot (Lübeck), Germany", 2, 1},
-        {"area", "Square Rute (Lübeck), Germany", "length", "Rod (Lübeck), Germany", 2, 1},
+        {"area", "Square Rod (Lübeck), Germany", "length", "Rod (Lübeck), Germany", 2, 1},
         {"area", "Square Foot (Bremen), Germany", "length", "Foot (Bremen), Germany", 2, 1},
-        {"area", "Square Geest Rute (Hamburg), Germany", "length", "Geest Rod (Hamburg), Germany", 2, 1},
+        {"area", "Square Geest Rod (Hamburg), Germany", "length", "Geest Rod (Hamburg), Germany", 2, 1},
         {"area", "Square Foot (Cologne), Germany", "length", "Foot (Cologne), Germany", 2, 1},
-        {"area", "Square Rute (Brunswick), Germany", "length", "Rod (Brunswick), Germany", 2, 1},
-        {"area", "Square Rute (Oldenburg), Germany", "length", "Rod (Oldenburg), Germany", 2, 1},
+        {"area", "Square Rod (Brunswick), Germany", "length", "Rod (Brunswick), Germany", 2, 1},
+        {"area", "Square Rod (Oldenburg), Germany", "length", "Rod (Oldenburg), Germany", 2, 1},
         {"area", "Square Potrzebie, Potrzebie", "length", "Potrzebie (pz), Potrzebie", 2, 1},
         {"area", "Planck Area, Physics", "length", "Planck Length (lP), Physics", 2, 1},
         {"area", "Square Bloit, Zork", "length", "Bloit, Zork", 2, 1},
@@ -257,7 +294,8 @@ TEST(Katalog, UnitsKeepTheirDocumentedRelations) {
         {"volume", "Teaspoon (US) (tsp), Kitchen", "volume", "Pinch, Kitchen", 1, 16},
         {"volume", "Teaspoon (US) (tsp), Kitchen", "volume", "Dash, Kitchen", 1, 8},
         {"volume", "Khar (Middle Kingdom), Ancient Egyptian", "volume", "Heqat, Ancient Egyptian", 1, 20},
-        // The cubic royal cubit is 1,5 khar only as nearly as the heqat of 4,8 l allows.
+        // The cubic royal cubit is 1,5 khar only as nearly as the heqat of 4,8 l
+        // allows.
         {"volume", "Cubic Royal Cubit, Ancient Egyptian", "volume", "Khar (Middle Kingdom), Ancient Egyptian",
          1, 1.5L, 0.01},
         {"volume", "Khar (New Kingdom), Ancient Egyptian", "volume",
@@ -266,7 +304,7 @@ TEST(Katalog, UnitsKeepTheirDocumentedRelations) {
         {"length", "Anguli, Tibet", "length", "Yava, Tibet", 1, 7},
         {"length", "Sor mo, Tibet", "length", "Nas, Tibet", 1, 7},
         {"length", "Yava, Tibet", "length", "Muyaw, Burmese System, Burma", 1, 1},
-        {"area", "Square Rute, Saxony", "length", "Surveyor's Rod (Saxony), Saxony", 2, 1},
+        {"area", "Square Rod, Saxony", "length", "Surveyor's Rod (Saxony), Saxony", 2, 1},
     };
     auto basis = [](const char* key, const char* anzeige) -> long double {
         Katalog k;
