@@ -255,9 +255,15 @@ constexpr Row kRows[] = {
     Both("Lecha (Assam)", "", "sqinch*144*144"),
     Both("Katha (Assam)", "", "sqinch*144*2880"),
 
+    // Manipuri land measures: pari of 2,5 acres, each subdivision half of the one
+    // before (Wikipedia "Pari (unit)"; square-foot sizes of the state's land converter).
     Group("Indien Manipur", "India Manipur"),
     Both("Pari", "", "sqinch*6272640*2,5"),
-    // Five further Manipuri land measures belong here; their sizes are not yet sourced.
+    Both("Lourak", "", "sqinch*6272640*2,5/2"),
+    Both("Sangam", "", "sqinch*6272640*2,5/4"),
+    Both("Loukhai", "", "sqinch*6272640*2,5/8"),
+    Both("Loushal", "", "sqinch*6272640*2,5/16"),
+    Both("Tong", "", "sqinch*6272640*2,5/32"),
 
     Group("Indien Andhra Pradesh", "India Andhra Pradesh"),
     Both("Chadarapu Adugu", "", "sqinch*144"),
@@ -337,7 +343,13 @@ constexpr Row kRows[] = {
     Both("Pied Kwadru", "", "0,2794^2"),
     Both("Qasba Kwadra", "", "2,095^2"),
 
-    // Group "Markatal Färöer" (Mørk, Gyllin, Skinn) belongs here; its areas are not yet sourced.
+    // The markatal values land by its yield: 1 mørk = 16 gyllin = 320 skinn. A mørk
+    // covers 0,14 to 1,98 km² by village; these are the island-wide average of
+    // 0,64 km² (Umhvørvisstovan, as cited by no.wikipedia "Markatal").
+    Group("Markatal Färöer", "Markatal Faroe Islands"),
+    Both("Mørk", "", "640000"),
+    Both("Gyllin", "", "640000/16"),
+    Both("Skinn", "", "640000/320"),
 
     Group("Nepal"),  // in square feet; 1 ropani = 16 aana, 1 bigha = 20 kattha = 400 dhur
     Both("Dhur", "", "sqinch*144*182,25"),

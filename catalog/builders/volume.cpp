@@ -840,12 +840,17 @@ constexpr Row kRows[] = {
     Both("Sat", "", "0,025"),
     Both("Kwian", "", "2"),
 
-    Group("Tibet"),  // grain measure: 1 khal = 20 bre, 1 bre = 6 phul; khal of about 12,6 l
+    // Grain measure: 1 khal = 20 bre, 1 bre = 6 phul; khal of about 12,6 l. The treasury
+    // counted 120 nang gi rdog-ma to the phul; the 'bo is a measuring box of 20 bre
+    // (tibet-encyclopaedia.de "Hohlmaße"; Rangjung Yeshe dictionary, 'bo).
+    Group("Tibet"),
+    Both("Nang gi rdog-ma", "", "0,0126/120/120"),
     Both("Skyor", "", "0,0126/240"),
     Both("Phul", "", "0,0126/120"),
     Both("Phorpa", "", "0,0126/60"),
     Both("Bre", "", "0,0126/20"),
     Both("Khal", "", "0,0126"),
+    Both("'Bo", "", "0,0126"),
     Both("Khur", "", "0,0126*2"),
 
     Group("Türkei", "Turkey"),  // Istanbul kile of 36,9 l

@@ -3,9 +3,6 @@
 
 #include <QRegularExpression>
 #include <cmath>
-#include <iostream>
-#include <map>
-#include <set>
 #include <vector>
 
 #include "catalog/katalog.h"
@@ -40,17 +37,9 @@ struct Melder : quarnelo::conversion::Melder {
 
 const QString kSprachen[] = {QStringLiteral("de"), QStringLiteral("en")};
 
-// Units that still could not be sourced, per category and German group name:
-// the group lists of these categories are asserted with exactly this shortfall
-// (a group short of all its units does not appear at all).
-const std::map<std::string, std::map<std::string, int>> kFehlend = {
-    {"area", {{"Indien Manipur", 5}, {"Markatal Färöer", 3}}},
-    {"volume", {{"Tibet", 2}}},
-};
-
 TEST(Katalog, EveryCategoryHasItsGroupsInOrderWithTheirCounts) {
+    int summe[2] = {};
     for (const ExpCategory& c : kExpected) {
-        const auto fehlt = kFehlend.find(c.key);
         for (const QString& spr : kSprachen) {
             const bool de = spr == QLatin1String("de");
             Katalog k;
@@ -61,17 +50,14 @@ TEST(Katalog, EveryCategoryHasItsGroupsInOrderWithTheirCounts) {
                 ++runs.back().second;
             }
             std::vector<std::pair<QString, int>> want;
-            for (const ExpGroup& g : c.groups) {
-                int n = de ? g.countDe : g.countEn;
-                if (fehlt != kFehlend.end()) {
-                    const auto f = fehlt->second.find(g.de);
-                    if (f != fehlt->second.end()) n -= f->second;
-                }
-                if (n > 0) want.push_back({QString::fromUtf8(de ? g.de : g.en), n});
-            }
+            for (const ExpGroup& g : c.groups)
+                want.push_back({QString::fromUtf8(de ? g.de : g.en), de ? g.countDe : g.countEn});
             EXPECT_EQ(runs, want) << c.key << " " << spr.toStdString();
+            summe[de ? 0 : 1] += static_cast<int>(k.Einheitenliste.size());
         }
     }
+    EXPECT_EQ(summe[0], 4781);
+    EXPECT_EQ(summe[1], 4728);
 }
 
 TEST(Katalog, DefaultPositionsSelectTheNamedUnits) {
@@ -305,6 +291,16 @@ TEST(Katalog, UnitsKeepTheirDocumentedRelations) {
         {"length", "Sor mo, Tibet", "length", "Nas, Tibet", 1, 7},
         {"length", "Yava, Tibet", "length", "Muyaw, Burmese System, Burma", 1, 1},
         {"area", "Square Rod, Saxony", "length", "Surveyor's Rod (Saxony), Saxony", 2, 1},
+        // Units added to their groups.
+        {"area", "Lourak, India Manipur", "area", "Pari, India Manipur", 1, 1.0L / 2},
+        {"area", "Tong, India Manipur", "area", "Loushal, India Manipur", 1, 1.0L / 2},
+        {"area", "Loukhai, India Manipur", "area",
+         "Square Foot/Quadratfuß/Pied Carré (sq.ft.), Anglo-American", 1, 13612.5L},
+        {"area", "Mørk, Markatal Faroe Islands", "area", "Square Kilometre ((km)²), Metric", 1, 0.64L},
+        {"area", "Skinn, Markatal Faroe Islands", "area", "Mørk, Markatal Faroe Islands", 1, 1.0L / 320},
+        {"area", "Gyllin, Markatal Faroe Islands", "area", "Skinn, Markatal Faroe Islands", 1, 20},
+        {"volume", "Nang gi rdog-ma, Tibet", "volume", "Phul, Tibet", 1, 1.0L / 120},
+        {"volume", "'Bo, Tibet", "volume", "Bre, Tibet", 1, 20},
     };
     auto basis = [](const char* key, const char* anzeige) -> long double {
         Katalog k;
