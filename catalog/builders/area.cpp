@@ -45,8 +45,8 @@ constexpr Row kRows[] = {
     Both("Section", "", "sqinch*6272640*640"),
     Both("Township", "", "sqinch*6272640*640*36"),
 
-    Group("Antikes Griechenland", "Ancient Greece"),  // Greek foot 12,45 in
-    Both("Plethron", "", "(inch*1245)^2"),
+    Group("Antikes Griechenland", "Ancient Greece"),  // the plethron of the length list: 100 Attic feet
+    Both("Plethron", "", "(0,3083*100)^2"),
 
     Group("Antikes Ägypten", "Ancient Egyptian"),  // royal cubit 20,63 in; setat = 100 x 100 cubits
     Pair("Quadratelle (Königselle)", "Square Royal Cubit", "", "(inch*20,63)^2"),
@@ -116,7 +116,7 @@ constexpr Row kRows[] = {
     Both("Kvadratfod", "", "0,31385^2"),
     Both("Kvadratalen", "", "0,31385^2*4"),
     Both("Kvadratrode", "", "0,31385^2*100"),
-    Both("Album", "", "0,31385^2*56000/128"),
+    Both("Album", "", "0,31385^2*56000/96"),  // 1 tønde land = 8 skæpper = 32 fjerdingkar = 96 album
     Both("Fjerdingkar Land", "", "0,31385^2*56000/32"),
     Both("Skæppe Land", "", "0,31385^2*56000/8"),
     Both("Tønde Land", "", "0,31385^2*56000"),
@@ -125,7 +125,7 @@ constexpr Row kRows[] = {
     // German states before 1872; each unit derives from the foot (Fuß, Schuh) of its state.
     Group("Deutschland", "Germany"),
     Both("Hufe/Hube", "", "124500"),
-    Both("Hufe/Hube", "", "2500"),
+    Both("Hufe/Hube", "", "2500*30"),  // 30 Morgen, as the Magdeburg and Kulm Hufen
     Both("Magdeburger Hufe", "", "3,766242^2*180*30"),
     Pair("Kulmische Quadratrute", "Kulm Square Rod", "", "4,32^2"),
     Pair("Kulmischer Morgen", "Kulm Morgen", "", "4,32^2*300"),
@@ -330,18 +330,20 @@ constexpr Row kRows[] = {
     Group("Liechtenstein"),
     Both("Klafter", "", "3,596652"),
 
-    Group("Malta Land"),  // tomna of 256 square qasab
-    Both("Kejla", "", "2,095^2*256/24"),
-    Both("Siegħ", "", "2,095^2*256/6"),
-    Both("Tomna", "", "2,095^2*256"),
-    Both("Modd", "", "2,095^2*256*16"),
+    // Maltese ordinance of 1921 on the qasba of the length list (2,0955 m): tomna of
+    // 256 square qasab, kejla 1/60 tomna (Wikipedia "Maltese units of measurement").
+    Group("Malta Land"),
+    Both("Kejla", "", "2,0955^2*256/60"),
+    Both("Siegħ", "", "2,0955^2*256/6"),
+    Both("Tomna", "", "2,0955^2*256"),
+    Both("Modd", "", "2,0955^2*256*16"),
     Both("Ettaru", "", "10000"),
 
-    Group("Malta Square"),  // qasba = 2,095 m = 8 xbar
-    Both("Pulzier Kwadru", "", "(0,2794/12)^2"),
-    Both("Xiber Kwadru", "", "(2,095/8)^2"),
-    Both("Pied Kwadru", "", "0,2794^2"),
-    Both("Qasba Kwadra", "", "2,095^2"),
+    Group("Malta Square"),  // squares of the length list's Maltese units: qasba = 8 xbar = 96 pulzieri
+    Both("Pulzier Kwadru", "", "(2,0955/96)^2"),
+    Both("Xiber Kwadru", "", "(2,0955/8)^2"),
+    Both("Pied Kwadru", "", "0,2838^2"),
+    Both("Qasba Kwadra", "", "2,0955^2"),
 
     // The markatal values land by its yield: 1 mørk = 16 gyllin = 320 skinn. A mørk
     // covers 0,14 to 1,98 km² by village; these are the island-wide average of

@@ -48,9 +48,9 @@ constexpr Row kRows[] = {
     Pair("Dessertlöffel", "Dessertspoon", "dsp", "0,00454609*5/(160*12)"),
     Pair("Esslöffel", "Tablespoon", "tbsp", "0,00454609*5/(160*8)"),
     Pair("Flüssigunze", "Fluid Ounce", "fl.oz.", "0,00454609/160"),
-    Pair("Weinglas", "Wineglass", "", "0,00454609/64"),
+    Pair("Weinglas", "Wineglass", "", "0,00454609/80"),  // 2 fluid ounces
     Both("Gill", "gi", "0,00454609/32"),
-    Pair("Frühstückstasse", "Breakfast Cup", "", "0,00454609/16"),
+    Pair("Frühstückstasse", "Breakfast Cup", "", "0,00454609/20"),  // 8 fluid ounces
     Pair("Tasse (UK metrisch)", "Cup (UK Metric)", "", "0,00025"),
     Both("Pint", "pt", "0,00454609/8"),
     Both("Quart", "qt", "0,00454609/4"),

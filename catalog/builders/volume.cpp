@@ -55,8 +55,8 @@ constexpr Row kRows[] = {
     Both("Dessertspoon (Imperial)", "", "cuinch*277,41945*5/(160*12)"),
     Both("Tablespoon (Imperial)", "tbsp", "0,00454609*5/(160*8)"),
     Both("Wineglass (Imperial)", "", "0,00454609/80"),
-    Both("Teacup (Imperial)", "", "0,00454609/24"),
-    Both("Breakfast Cup (Imperial)", "", "0,00454609/16"),
+    Both("Teacup (Imperial)", "", "0,00454609/32"),         // 5 fluid ounces
+    Both("Breakfast Cup (Imperial)", "", "0,00454609/20"),  // 8 fluid ounces
     Both("Peck (Imperial)", "pk", "0,00454609*2"),
     Both("Kenning", "", "0,00454609*4"),
     Both("Bushel (Imperial)", "bu", "0,00454609*8"),
@@ -171,8 +171,9 @@ constexpr Row kRows[] = {
     Both("Hemimedimnon", "", "0,00027*96"),
     Both("Medimnos", "", "0,00027*192"),
     Both("Artabe (Herodot)", "", "0,00027*204"),
-    Pair("Kubikfuß (attisch)", "Cubic Foot (Attic)", "", "0,296^3"),
-    Pair("Kubikelle (attisch)", "Cubic Cubit (Attic)", "", "0,444^3"),
+    // On the Attic foot and pechys (1 1/2 feet) of the length list.
+    Pair("Kubikfuß (attisch)", "Cubic Foot (Attic)", "", "0,3083^3"),
+    Pair("Kubikelle (attisch)", "Cubic Cubit (Attic)", "", "(0,3083*1,5)^3"),
 
     Group("Antikes Mesopotamien", "Ancient Mesopotamian"),  // sila (qa) of about 1 l
     Pair("Gin (Schekel)", "Gin (Shekel)", "", "0,001/60"),
@@ -529,13 +530,16 @@ constexpr Row kRows[] = {
     Both("Kunca", "", "0,00454609*10"),
     Both("Nalih", "", "0,00454609*16"),
 
-    Group("Malta Bier Wein", "Malta Beer Wine"),  // Maltese measures, karrafa of 0,6928 l
-    Both("Terz", "", "0,0006928/3"),
+    // Maltese ordinance of 1921 on the kartoċċ of a quarter imperial gallon: terz 1/4,
+    // kwarta 4 3/4, ġarra 9 1/2, barmil 38 kartoċċ (sizes.com "Malta units of liquid
+    // capacity"). The karrafa of 0,6928 l and the botta on it are older readings.
+    Group("Malta Bier Wein", "Malta Beer Wine"),
+    Both("Terz", "", "0,00454609/16"),
     Both("Nofs Karrafa", "", "0,0006928/2"),
     Both("Karrafa", "", "0,0006928"),
-    Both("Kwarta", "", "0,0006928*4"),
-    Both("Garra", "", "0,0006928*16"),
-    Both("Barmil", "", "0,0006928*64"),
+    Both("Kwarta", "", "0,00454609/4*19/4"),
+    Both("Garra", "", "0,00454609/4*19/2"),
+    Both("Barmil", "", "0,00454609/4*38"),
     Both("Botta", "", "0,0006928*640"),
 
     Group("Malta Milch Öl", "Malta Milk Oil"),  // Maltese oil and milk measures, kafiz of 20,8 l
@@ -555,11 +559,11 @@ constexpr Row kRows[] = {
     Both("Tomna", "", "0,01818"),
     Both("Salma", "", "0,01818*16"),
 
-    Group("Malta Cubic"),  // Maltese foot of 11 inches, palm of 0,26196 m, cane of 8 palms
-    Pair("Kubikzoll (Malta)", "Cubic Inch (Malta)", "", "(inch*11/12)^3"),
-    Pair("Kubikfuß (Malta)", "Cubic Foot (Malta)", "", "(inch*11)^3"),
-    Pair("Kubikspanne (Xiber)", "Cubic Palm (Xiber)", "", "0,26196^3"),
-    Pair("Kubikrute (Qasba)", "Cubic Cane (Qasba)", "", "2,09568^3"),
+    Group("Malta Cubic"),  // cubes of the length list's pulzier, pied, xiber and qasba (2,0955 m)
+    Pair("Kubikzoll (Malta)", "Cubic Inch (Malta)", "", "(2,0955/96)^3"),
+    Pair("Kubikfuß (Malta)", "Cubic Foot (Malta)", "", "0,2838^3"),
+    Pair("Kubikspanne (Xiber)", "Cubic Palm (Xiber)", "", "(2,0955/8)^3"),
+    Pair("Kubikrute (Qasba)", "Cubic Cane (Qasba)", "", "2,0955^3"),
 
     Group("Mittelpersien", "Middle Persia"),  // measures of Iraq and western Iran after Hinz
     Both("Mudd", "", "0,00105"),
