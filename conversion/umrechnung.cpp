@@ -80,21 +80,22 @@ TUnitRec TEFormelFinden(const QVector<catalog::TUnitEntry>& liste, const QString
     return vorlage;
 }
 
-bool FaktorWert(const QString& faktor, char sep, long double& wert) {
-    std::string t = Arbeitstext(faktor, sep);
-    if (numeric::ZahlLesen(t, sep, wert)) return true;
+bool FaktorWert(const QString& faktor, char dezimaltrenner, long double& wert) {
+    std::string t = Arbeitstext(faktor, dezimaltrenner);
+    if (numeric::ZahlLesen(t, dezimaltrenner, wert)) return true;
     if (numeric::TermGueltig(t)) {
-        wert = numeric::TermBerechnen(t, 0.0L, sep);
+        wert = numeric::TermBerechnen(t, 0.0L, dezimaltrenner);
         return true;
     }
     return false;
 }
 
-long double FaktorAnwenden(const QString& faktor, int richtung, long double wert, char sep, Melder* melder) {
+long double FaktorAnwenden(const QString& faktor, int richtung, long double wert, char dezimaltrenner,
+                           Melder* melder) {
     if (faktor.isEmpty()) return 0.0L;
     std::optional<long double> r;
     try {
-        r = Angewendet(faktor, richtung, wert, sep);
+        r = Angewendet(faktor, richtung, wert, dezimaltrenner);
     } catch (const numeric::EvalError&) {
     }
     if (r) return *r;
@@ -102,13 +103,13 @@ long double FaktorAnwenden(const QString& faktor, int richtung, long double wert
     return 0.0L;
 }
 
-void TEUmrechnen(VergleichsZeilen& zeilen, int quelle, bool& laeuft, const Umrechnungsoptionen& o,
-                 Melder* melder) {
-    if (laeuft) return;
-    laeuft = true;
-    const auto waechter = qScopeGuard([&laeuft] { laeuft = false; });
+void TEUmrechnen(VergleichsZeilen& zeilen, int quelle, bool& aktualisierungLaeuft,
+                 const Umrechnungsoptionen& optionen, Melder* melder) {
+    if (aktualisierungLaeuft) return;
+    aktualisierungLaeuft = true;
+    const auto waechter = qScopeGuard([&aktualisierungLaeuft] { aktualisierungLaeuft = false; });
 
-    const char sep = o.format.dezimaltrenner;
+    const char sep = optionen.format.dezimaltrenner;
     long double wert;
     if (!numeric::WertFinden(Ansi(zeilen.Wert(quelle)), wert, sep)) return;
     wert *= numeric::VorsatzFaktor(zeilen.Vorsatz(quelle).toStdString());
@@ -116,13 +117,14 @@ void TEUmrechnen(VergleichsZeilen& zeilen, int quelle, bool& laeuft, const Umrec
     for (int r = 1; r <= 3; ++r) {
         if (r == quelle) continue;
         long double u = FaktorAnwenden(zeilen.Faktor(r), 0, basis, sep, melder);
-        if (o.autopref) {
-            numeric::TPrefixFac p = numeric::BestesPraefix(u, o.deutsch);
-            zeilen.WertSetzen(r, QString::fromStdString(numeric::ZahlFormatieren(u / p.Faktor, o.format)));
+        if (optionen.autopref) {
+            numeric::TPrefixFac p = numeric::BestesPraefix(u, optionen.deutsch);
+            zeilen.WertSetzen(
+                r, QString::fromStdString(numeric::ZahlFormatieren(u / p.Faktor, optionen.format)));
             zeilen.VorsatzSetzen(r, QString::fromStdString(p.Vorsatz));
         } else {
             long double f = numeric::VorsatzFaktor(zeilen.Vorsatz(r).toStdString());
-            zeilen.WertSetzen(r, QString::fromStdString(numeric::ZahlFormatieren(u / f, o.format)));
+            zeilen.WertSetzen(r, QString::fromStdString(numeric::ZahlFormatieren(u / f, optionen.format)));
         }
     }
 }

@@ -215,22 +215,22 @@ bool ZahlZuGross(std::string_view t, char sep) {
 
 }  // namespace
 
-std::string WertNormalisieren(std::string_view text, char sep) {
-    return ExponentAusgeschrieben(Vereinheitlicht(text, sep));
+std::string WertNormalisieren(std::string_view text, char dezimaltrenner) {
+    return ExponentAusgeschrieben(Vereinheitlicht(text, dezimaltrenner));
 }
 
-bool WertFinden(std::string_view text, long double& wert, char sep) {
-    const std::string eingabe = Vereinheitlicht(text, sep);
+bool WertFinden(std::string_view text, long double& wert, char dezimaltrenner) {
+    const std::string eingabe = Vereinheitlicht(text, dezimaltrenner);
     const std::string t = ExponentAusgeschrieben(eingabe);
     wert = 0.0L;
     long double v;
-    if (ZahlLesen(t, sep, v)) {
+    if (ZahlLesen(t, dezimaltrenner, v)) {
         wert = v;
         return true;
     }
     if (!TermGueltig(t)) return false;
-    if (ZahlZuGross(eingabe, sep)) throw EvalError(kUeberlauf);
-    wert = TermBerechnen(t, 0.0L, sep);
+    if (ZahlZuGross(eingabe, dezimaltrenner)) throw EvalError(kUeberlauf);
+    wert = TermBerechnen(t, 0.0L, dezimaltrenner);
     return true;
 }
 

@@ -298,8 +298,8 @@ std::string BruchAus(const Ziffernfolge& voll, char sep) {
 
 }  // namespace
 
-std::string Zahltext(long double wert, Format format, int p, int d, char sep) {
-    return ZahltextAus(Zerlegen(wert), format, p, d, sep);
+std::string Zahltext(long double wert, Format format, int p, int d, char dezimaltrenner) {
+    return ZahltextAus(Zerlegen(wert), format, p, d, dezimaltrenner);
 }
 
 std::string ZahlFormatieren(long double wert, const Zahlformat& f) {

@@ -395,7 +395,7 @@ long double Fakultaet(long double x) {
     return produkt;
 }
 
-bool ZahlLesen(std::string_view text, char sep, long double& wert, bool* zuGross) {
+bool ZahlLesen(std::string_view text, char dezimaltrenner, long double& wert, bool* zuGross) {
     if (zuGross) *zuGross = false;
     std::size_t i = 0, n = text.size();
     while (i < n && text[i] == ' ') ++i;
@@ -421,7 +421,7 @@ bool ZahlLesen(std::string_view text, char sep, long double& wert, bool* zuGross
                 genau = false;
             else
                 mantisse = mantisse * 10 + static_cast<unsigned>(c - '0');
-        } else if (c == sep && !trenner) {
+        } else if (c == dezimaltrenner && !trenner) {
             sauber.push_back('.');
             trenner = true;
         } else {
