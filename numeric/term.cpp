@@ -395,6 +395,21 @@ long double Fakultaet(long double x) {
     return produkt;
 }
 
+namespace {
+// An exact mantissa times an exact power of ten: one correctly rounded operation.
+// False when the mantissa or the power lies beyond what is exact.
+bool GenauLesen(unsigned long long mantisse, long long zehn, bool negativ, long double& wert) {
+    static const long double kPotenz[28] = {
+        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+        1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+    if (mantisse >= (1ull << 63) || zehn < -27 || zehn > 27) return false;
+    long double v = static_cast<long double>(mantisse);
+    v = zehn >= 0 ? v * kPotenz[zehn] : v / kPotenz[-zehn];
+    wert = negativ ? -v : v;
+    return true;
+}
+}  // namespace
+
 bool ZahlLesen(std::string_view text, char dezimaltrenner, long double& wert, bool* zuGross) {
     if (zuGross) *zuGross = false;
     std::size_t i = 0, n = text.size();
@@ -446,17 +461,7 @@ bool ZahlLesen(std::string_view text, char dezimaltrenner, long double& wert, bo
     }
     while (i < n && text[i] == ' ') ++i;
     if (i != n) return false;
-    // Exact mantissa and an exact power of ten: one correctly rounded operation.
-    const long long zehn = exponent - nachkomma;
-    if (genau && mantisse < (1ull << 63) && zehn >= -27 && zehn <= 27) {
-        static const long double kPotenz[28] = {
-            1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-            1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
-        long double v = static_cast<long double>(mantisse);
-        v = zehn >= 0 ? v * kPotenz[zehn] : v / kPotenz[-zehn];
-        wert = negativ ? -v : v;
-        return true;
-    }
+    if (genau && GenauLesen(mantisse, exponent - nachkomma, negativ, wert)) return true;
     char* ende = nullptr;
     long double v = strtold_l(sauber.c_str(), &ende, CLocale());
     if (std::isinf(v) || std::isnan(v)) {
