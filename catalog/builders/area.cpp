@@ -112,7 +112,9 @@ constexpr Row kRows[] = {
     Both("Qing (市顷)", "市顷", "200000/3"),
     Pair("Quadrat-Li (平方市里)", "Square Li (平方市里)", "平方市里", "250000"),
 
-    Group("Dänemark", "Denmark"),  // Danish fod 0,31385 m (1683); alen 2 fod, rode 10 fod
+    // Danish fod 0,31385 m (1683); alen 2 fod, rode 10 fod; tønde land of 96 album
+    // (sizes.com "Denmark premetric units of land area").
+    Group("Dänemark", "Denmark"),
     Both("Kvadratfod", "", "0,31385^2"),
     Both("Kvadratalen", "", "0,31385^2*4"),
     Both("Kvadratrode", "", "0,31385^2*100"),

@@ -45,7 +45,9 @@ constexpr Row kRows[] = {
     Pair("Registertonne", "Register Ton", "RT", "cuinch*172800"),
     Pair("Frachttonne", "Freight Ton", "FT", "cuinch*69120"),
 
-    Group("Imperial British"),  // Weights and Measures Act: gallon = 4,54609 l
+    // Weights and Measures Act: gallon = 4,54609 l; the culinary wineglass, teacup and
+    // breakfast cup of 2, 5 and 8 fluid ounces (Wikipedia "Cooking weights and measures").
+    Group("Imperial British"),
     Both("Minim (Imperial)", "min", "0,00454609/76800"),
     Both("Fluid Scruple (Imperial)", "fl.s.", "0,00454609/3840"),
     Both("Fluid Drachm (Imperial)", "fl.dr.", "0,00454609/1280"),
@@ -55,8 +57,8 @@ constexpr Row kRows[] = {
     Both("Dessertspoon (Imperial)", "", "cuinch*277,41945*5/(160*12)"),
     Both("Tablespoon (Imperial)", "tbsp", "0,00454609*5/(160*8)"),
     Both("Wineglass (Imperial)", "", "0,00454609/80"),
-    Both("Teacup (Imperial)", "", "0,00454609/32"),         // 5 fluid ounces
-    Both("Breakfast Cup (Imperial)", "", "0,00454609/20"),  // 8 fluid ounces
+    Both("Teacup (Imperial)", "", "0,00454609/32"),
+    Both("Breakfast Cup (Imperial)", "", "0,00454609/20"),
     Both("Peck (Imperial)", "pk", "0,00454609*2"),
     Both("Kenning", "", "0,00454609*4"),
     Both("Bushel (Imperial)", "bu", "0,00454609*8"),
