@@ -1,6 +1,8 @@
 // Evaluation of typical catalog factors and formatting of typical results.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "numeric/checks.h"
 #include "numeric/format.h"
 #include "numeric/term.h"
@@ -30,6 +32,18 @@ void BM_FaktorPfad(benchmark::State& s) {
     }
 }
 BENCHMARK(BM_FaktorPfad)->DenseRange(0, 3);
+
+// The deepest terms the validator accepts: function chains and nested parentheses.
+void BM_TiefeTerme(benchmark::State& s) {
+    const char* auf[] = {"SQRT", "(", "-"};
+    std::string t;
+    for (int i = 0; i < 2400; ++i) t += auf[s.range(0)];
+    t += "4";
+    if (s.range(0) == 1) t += std::string(2400, ')');
+    s.SetLabel(std::string(auf[s.range(0)]) + " x2400");
+    for (auto _ : s) benchmark::DoNotOptimize(TermBerechnen(t, 0, ','));
+}
+BENCHMARK(BM_TiefeTerme)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_ZahlFormatieren(benchmark::State& s) {
     const long double werte[] = {68.0L, 293.15L, 16404.199475065616798L, 1.0L / 3, 0.000123L, 1e30L};

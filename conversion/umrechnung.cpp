@@ -1,6 +1,8 @@
 #include "conversion/umrechnung.h"
 
+#include <QScopeGuard>
 #include <cmath>
+#include <optional>
 
 #include "numeric/ansi.h"
 #include "numeric/checks.h"
@@ -35,8 +37,29 @@ std::string Arbeitstext(const QString& faktor, char sep) {
     return t;
 }
 
-// Raised when the reciprocal of a zero factor is needed.
-struct NullFaktor {};
+// The value of a factor text in the direction `richtung`, or nothing when the
+// reciprocal of a zero factor is needed or the product overflows. Evaluation
+// errors propagate.
+std::optional<long double> Angewendet(const QString& faktor, int richtung, long double wert, char sep) {
+    const std::string t = Arbeitstext(faktor, sep);
+    long double q;
+    if (!numeric::ZahlLesen(t, sep, q)) {
+        if (numeric::TermGueltig(t)) {
+            q = numeric::TermBerechnen(t, 0.0L, sep);
+        } else if (numeric::ZweiTermeGueltig(t)) {
+            const std::size_t amp = t.find('&');
+            const std::string_view teil =
+                richtung == 1 ? std::string_view(t).substr(0, amp) : std::string_view(t).substr(amp + 1);
+            return numeric::TermBerechnen(teil, wert, sep);
+        } else {
+            return 0.0L;
+        }
+    }
+    if (richtung != 1 && q == 0.0L) return std::nullopt;
+    const long double r = richtung == 1 ? wert * q : wert * (1.0L / q);
+    if (std::isinf(r) || std::isnan(r)) return std::nullopt;
+    return r;
+}
 
 }  // namespace
 
@@ -57,59 +80,36 @@ TUnitRec TEFormelFinden(const QVector<catalog::TUnitEntry>& liste, const QString
     return vorlage;
 }
 
-bool FaktorWert(const QString& faktor, char sep, long double& wert) {
-    std::string t = Arbeitstext(faktor, sep);
-    if (numeric::ZahlLesen(t, sep, wert)) return true;
+bool FaktorWert(const QString& faktor, char dezimaltrenner, long double& wert) {
+    std::string t = Arbeitstext(faktor, dezimaltrenner);
+    if (numeric::ZahlLesen(t, dezimaltrenner, wert)) return true;
     if (numeric::TermGueltig(t)) {
-        wert = numeric::TermBerechnen(t, 0.0L, sep);
+        wert = numeric::TermBerechnen(t, 0.0L, dezimaltrenner);
         return true;
     }
     return false;
 }
 
-long double FaktorAnwenden(const QString& faktor, int richtung, long double wert, char sep, Melder* melder) {
+long double FaktorAnwenden(const QString& faktor, int richtung, long double wert, char dezimaltrenner,
+                           Melder* melder) {
     if (faktor.isEmpty()) return 0.0L;
+    std::optional<long double> r;
     try {
-        std::string t = Arbeitstext(faktor, sep);
-        long double q;
-        if (!numeric::ZahlLesen(t, sep, q)) {
-            if (numeric::TermGueltig(t)) {
-                q = numeric::TermBerechnen(t, 0.0L, sep);
-            } else if (numeric::ZweiTermeGueltig(t)) {
-                std::size_t amp = t.find('&');
-                std::string_view teil =
-                    richtung == 1 ? std::string_view(t).substr(0, amp) : std::string_view(t).substr(amp + 1);
-                return numeric::TermBerechnen(teil, wert, sep);
-            } else {
-                return 0.0L;
-            }
-        }
-        long double r;
-        if (richtung == 1) {
-            r = wert * q;
-        } else {
-            if (q == 0.0L) throw NullFaktor{};
-            r = wert * (1.0L / q);
-        }
-        if (std::isinf(r) || std::isnan(r)) throw NullFaktor{};  // the product overflows
-        return r;
+        r = Angewendet(faktor, richtung, wert, dezimaltrenner);
     } catch (const numeric::EvalError&) {
-    } catch (const NullFaktor&) {
     }
+    if (r) return *r;
     if (melder) melder->Meldung(QStringLiteral("ERROR:\r\n") + faktor);
     return 0.0L;
 }
 
-void TEUmrechnen(VergleichsZeilen& zeilen, int quelle, bool& laeuft, const Umrechnungsoptionen& o,
-                 Melder* melder) {
-    if (laeuft) return;
-    laeuft = true;
-    struct Waechter {
-        bool& f;
-        ~Waechter() { f = false; }
-    } waechter{laeuft};
+void TEUmrechnen(VergleichsZeilen& zeilen, int quelle, bool& aktualisierungLaeuft,
+                 const Umrechnungsoptionen& optionen, Melder* melder) {
+    if (aktualisierungLaeuft) return;
+    aktualisierungLaeuft = true;
+    const auto waechter = qScopeGuard([&aktualisierungLaeuft] { aktualisierungLaeuft = false; });
 
-    const char sep = o.format.dezimaltrenner;
+    const char sep = optionen.format.dezimaltrenner;
     long double wert;
     if (!numeric::WertFinden(Ansi(zeilen.Wert(quelle)), wert, sep)) return;
     wert *= numeric::VorsatzFaktor(zeilen.Vorsatz(quelle).toStdString());
@@ -117,13 +117,14 @@ void TEUmrechnen(VergleichsZeilen& zeilen, int quelle, bool& laeuft, const Umrec
     for (int r = 1; r <= 3; ++r) {
         if (r == quelle) continue;
         long double u = FaktorAnwenden(zeilen.Faktor(r), 0, basis, sep, melder);
-        if (o.autopref) {
-            numeric::TPrefixFac p = numeric::BestesPraefix(u, o.deutsch);
-            zeilen.WertSetzen(r, QString::fromStdString(numeric::ZahlFormatieren(u / p.Faktor, o.format)));
+        if (optionen.autopref) {
+            numeric::TPrefixFac p = numeric::BestesPraefix(u, optionen.deutsch);
+            zeilen.WertSetzen(
+                r, QString::fromStdString(numeric::ZahlFormatieren(u / p.Faktor, optionen.format)));
             zeilen.VorsatzSetzen(r, QString::fromStdString(p.Vorsatz));
         } else {
             long double f = numeric::VorsatzFaktor(zeilen.Vorsatz(r).toStdString());
-            zeilen.WertSetzen(r, QString::fromStdString(numeric::ZahlFormatieren(u / f, o.format)));
+            zeilen.WertSetzen(r, QString::fromStdString(numeric::ZahlFormatieren(u / f, optionen.format)));
         }
     }
 }

@@ -24,7 +24,7 @@ char Ansi(char32_t u) {
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return char(u);
     if (u == 0x2212) return '-';
     for (int i = 0; i < 32; ++i)
-        if (kHigh[i] == u && u != 0) return char(0x80 + i);
+        if (kHigh[i] == u) return char(0x80 + i);
     if (u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D) return char(u);
     return '?';
 }
@@ -102,25 +102,6 @@ std::u16string Utf16AusAnsi(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
     for (char c : text) out.push_back(Unicode(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string Utf8AusAnsi(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        char16_t u = Unicode(static_cast<unsigned char>(c));
-        if (u < 0x80) {
-            out.push_back(char(u));
-        } else if (u < 0x800) {
-            out.push_back(char(0xC0 | (u >> 6)));
-            out.push_back(char(0x80 | (u & 0x3F)));
-        } else {
-            out.push_back(char(0xE0 | (u >> 12)));
-            out.push_back(char(0x80 | ((u >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (u & 0x3F)));
-        }
-    }
     return out;
 }
 

@@ -17,9 +17,6 @@ std::string AnsiAusUtf8(std::string_view text);
 /// (81 8D 8F 90 9D) map to the C1 control characters of the same value.
 std::u16string Utf16AusAnsi(std::string_view text);
 
-/// Windows-1252 text to UTF-8.
-std::string Utf8AusAnsi(std::string_view text);
-
 /// Upper-cases the ASCII letters a-z only.
 std::string AsciiGross(std::string_view text);
 

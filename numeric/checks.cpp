@@ -103,13 +103,16 @@ bool TermGueltig(std::string_view text) {
     if (text.empty()) return false;
     if (ZeichenZaehlen(text, '(') != ZeichenZaehlen(text, ')')) return false;
     // Constants, parentheses, exponent markers and function names, in this order.
+    // A minus after ")" or after a constant is an infix operator (PI-1, INCH-1),
+    // not the start of an operand.
     static const char* const kRegeln[][2] = {
-        {")-", ")+"},        {"SQINCH", "Z"},     {"CUINCH", "Z"},  {"INCH", "Z"},    {"PI", "Z"},
-        {"(", "1"},          {")", "Z"},          {"E-", "0"},      {"E", "0"},       {"ARCTAN\xB0", "1"},
-        {"ARCSIN\xB0", "1"}, {"ARCCOS\xB0", "1"}, {"ARCTAN", "1"},  {"ARCSIN", "1"},  {"ARCCOS", "1"},
-        {"SQRT", "1"},       {"SIN\xB0", "1"},    {"COS\xB0", "1"}, {"TAN\xB0", "1"}, {"SIN", "1"},
-        {"COS", "1"},        {"TAN", "1"},        {"ABS", "1"},     {"FAK", "1"},     {"INT", "1"},
-        {"LN", "1"},         {"LG", "1"},         {"LB", "1"},
+        {")-", ")+"},        {"SQINCH-", "Z+"}, {"SQINCH", "Z"},  {"CUINCH-", "Z+"},   {"CUINCH", "Z"},
+        {"INCH-", "Z+"},     {"INCH", "Z"},     {"PI-", "Z+"},    {"PI", "Z"},         {"(", "1"},
+        {")", "Z"},          {"E-", "0"},       {"E", "0"},       {"ARCTAN\xB0", "1"}, {"ARCSIN\xB0", "1"},
+        {"ARCCOS\xB0", "1"}, {"ARCTAN", "1"},   {"ARCSIN", "1"},  {"ARCCOS", "1"},     {"SQRT", "1"},
+        {"SIN\xB0", "1"},    {"COS\xB0", "1"},  {"TAN\xB0", "1"}, {"SIN", "1"},        {"COS", "1"},
+        {"TAN", "1"},        {"ABS", "1"},      {"FAK", "1"},     {"INT", "1"},        {"LN", "1"},
+        {"LG", "1"},         {"LB", "1"},
     };
     std::string code(text);
     // Which upper-cased characters occur at all: a rule whose first character is
@@ -153,68 +156,82 @@ bool ZweiTermeGueltig(std::string_view text) {
            TermGueltig(std::string_view(t).substr(amp + 1));
 }
 
-std::string WertNormalisieren(std::string_view text, char sep) {
+namespace {
+
+bool IstZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// ASCII letters upper-cased, "," and "." turned into the separator.
+std::string Vereinheitlicht(std::string_view text, char sep) {
     std::string t = AsciiGross(text);
     for (char& c : t)
         if (c == ',' || c == '.') c = sep;
-    // E-digits becomes *10^(-digits).
-    if (t.find("E-") != std::string::npos) {
-        std::string out;
-        out.reserve(t.size() + 8);
-        std::size_t i = 0;
-        while (i < t.size()) {
-            if (t[i] == 'E' && i + 2 < t.size() + 0 && t[i + 1] == '-' && t[i + 2] >= '0' &&
-                t[i + 2] <= '9') {
-                std::size_t k = i + 2;
-                while (k < t.size() && t[k] >= '0' && t[k] <= '9') ++k;
-                out += "*10^(-";
-                out.append(t, i + 2, k - (i + 2));
-                out += ")";
-                i = k;
-            } else {
-                out.push_back(t[i++]);
-            }
-        }
-        t = std::move(out);
-    }
-    if (t.find("E+") != std::string::npos) {
-        std::string out;
-        for (std::size_t i = 0; i < t.size(); ++i) {
-            if (t[i] == 'E' && i + 1 < t.size() && t[i + 1] == '+') {
-                out.push_back('E');
-                ++i;
-            } else {
-                out.push_back(t[i]);
-            }
-        }
-        t = std::move(out);
-    }
-    if (t.find('E') != std::string::npos) {
-        std::string out;
-        for (char c : t) {
-            if (c == 'E')
-                out += "*10^";
-            else
-                out.push_back(c);
-        }
-        t = std::move(out);
-    }
     return t;
 }
 
-bool WertFinden(std::string_view text, long double& wert, char sep) {
-    std::string t = WertNormalisieren(text, sep);
+// E-notation written as a power of ten: "E-digits" becomes "*10^(-digits)",
+// "E+" becomes "E", and every "E" becomes "*10^".
+std::string ExponentAusgeschrieben(std::string_view t) {
+    std::string out;
+    out.reserve(t.size() + 8);
+    std::size_t i = 0;
+    while (i < t.size()) {
+        if (t[i] != 'E') {
+            out.push_back(t[i++]);
+        } else if (i + 2 < t.size() && t[i + 1] == '-' && IstZiffer(t[i + 2])) {
+            std::size_t k = i + 2;
+            while (k < t.size() && IstZiffer(t[k])) ++k;
+            out += "*10^(-";
+            out.append(t.substr(i + 2, k - (i + 2)));
+            out += ")";
+            i = k;
+        } else {
+            out += "*10^";
+            i += i + 1 < t.size() && t[i + 1] == '+' ? 2 : 1;
+        }
+    }
+    return out;
+}
+
+// True when a number written in E-notation ("1E5000", "2,5E+9999") lies beyond
+// the extended range. As a number it overflows; rewritten as a power of ten,
+// the power rule would silently make it 0.
+bool ZahlZuGross(std::string_view t, char sep) {
+    for (std::size_t e = t.find('E'); e != std::string_view::npos; e = t.find('E', e + 1)) {
+        std::size_t a = e;
+        while (a > 0 && (IstZiffer(t[a - 1]) || t[a - 1] == sep)) --a;
+        std::size_t b = e + 1;
+        if (b < t.size() && (t[b] == '+' || t[b] == '-')) ++b;
+        std::size_t z = b;
+        while (z < t.size() && IstZiffer(t[z])) ++z;
+        if (a == e || z == b) continue;
+        long double v;
+        bool zuGross = false;
+        if (!ZahlLesen(t.substr(a, z - a), sep, v, &zuGross) && zuGross) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string WertNormalisieren(std::string_view text, char dezimaltrenner) {
+    return ExponentAusgeschrieben(Vereinheitlicht(text, dezimaltrenner));
+}
+
+bool WertFinden(std::string_view text, long double& wert, char dezimaltrenner) {
+    const std::string eingabe = Vereinheitlicht(text, dezimaltrenner);
+    const std::string t = ExponentAusgeschrieben(eingabe);
     wert = 0.0L;
     long double v;
-    if (ZahlLesen(t, sep, v)) {
+    if (ZahlLesen(t, dezimaltrenner, v)) {
         wert = v;
         return true;
     }
-    if (TermGueltig(t)) {
-        wert = TermBerechnen(t, 0.0L, sep);
-        return true;
-    }
-    return false;
+    if (!TermGueltig(t)) return false;
+    if (ZahlZuGross(eingabe, dezimaltrenner)) throw EvalError(kUeberlauf);
+    wert = TermBerechnen(t, 0.0L, dezimaltrenner);
+    return true;
 }
 
 }  // namespace quarnelo::numeric

@@ -36,9 +36,10 @@ int Bits(u128 v) {
     return n;
 }
 
-// round(m * 2^ex * 10^p) to nearest, ties to even, in exact 128-bit arithmetic;
-// false when the numbers do not fit.
-bool Skaliert(std::uint64_t m, int ex, int p, u128& n) {
+// m * 2^ex * 10^p in exact 128-bit arithmetic: its integer part `n` and whether
+// the remainder rounds it up (to nearest, ties to even); false when the numbers
+// do not fit.
+bool Skaliert(std::uint64_t m, int ex, int p, u128& n, bool& aufrunden) {
     u128 zaehler = m;
     u128 nenner = 1;
     if (p >= 0) {
@@ -56,14 +57,16 @@ bool Skaliert(std::uint64_t m, int ex, int p, u128& n) {
         nenner <<= -ex;
     }
     n = zaehler / nenner;
-    u128 rest = zaehler % nenner;
-    u128 doppelt = rest * 2;  // rest < nenner < 2^127
-    if (doppelt > nenner || (doppelt == nenner && (n & 1))) ++n;
+    u128 doppelt = (zaehler % nenner) * 2;  // the remainder is below nenner < 2^127
+    aufrunden = doppelt > nenner || (doppelt == nenner && (n & 1));
     return true;
 }
 
 // The 18 digits of a positive finite value without printf, where exact 128-bit
-// arithmetic suffices (most values the program shows).
+// arithmetic suffices (most values the program shows). The decimal exponent
+// from log10 may be one off either way; it is corrected on the unrounded scaled
+// value, so a value just below a power of ten keeps all its nines, and only a
+// rounding that carries into a nineteenth digit moves on to the next power.
 bool SchnellZerlegen(long double a, std::string& ziffern, int& e) {
     int k;
     long double fr = std::frexp(a, &k);  // a = fr * 2^k, fr in [0.5, 1)
@@ -72,7 +75,8 @@ bool SchnellZerlegen(long double a, std::string& ziffern, int& e) {
     int e10 = static_cast<int>(std::floor(std::log10(a)));
     for (int versuch = 0; versuch < 3; ++versuch) {
         u128 n;
-        if (!Skaliert(m, ex, 17 - e10, n)) return false;
+        bool aufrunden;
+        if (!Skaliert(m, ex, 17 - e10, n, aufrunden)) return false;
         if (n >= kE18) {
             ++e10;
             continue;
@@ -80,6 +84,10 @@ bool SchnellZerlegen(long double a, std::string& ziffern, int& e) {
         if (n < kE17) {
             --e10;
             continue;
+        }
+        if (aufrunden && ++n == kE18) {
+            n = kE17;
+            ++e10;
         }
         ziffern.assign(18, '0');
         for (int i = 17; i >= 0; --i) {
@@ -199,10 +207,9 @@ std::string ZahltextAus(const Ziffernfolge& voll, Format format, int p, int d, c
     if (p > 18) p = 18;
     if (format == Format::Fixed) {
         int dd = d < 0 ? 0 : (d > 18 ? 18 : d);
-        // The digits up to the dd-th decimal place, no more than p; the exponent
-        // decides how many that is, so round once for it first.
-        const Ziffernfolge& grob = voll;
-        int behalten = grob.ziffern.empty() ? 0 : std::min(p, grob.e + dd);
+        // The digits up to the dd-th decimal place, no more than p. A carry of the
+        // rounding raises the exponent by one; the places below follow it.
+        int behalten = voll.ziffern.empty() ? 0 : std::min(p, voll.e + dd);
         Ziffernfolge z = Runden(voll, behalten);
         if (!z.ziffern.empty() && z.e > p) return Allgemein(Runden(voll, p), p, d, sep);
         std::string out = z.ziffern.empty() || !z.negativ ? "" : "-";
@@ -240,6 +247,21 @@ std::string ZahltextAus(const Ziffernfolge& voll, Format format, int p, int d, c
     return out;
 }
 
+// True when the text ends in `suche` (separator and thirteen repeating digits)
+// with its last digit rounded up, and that digit is the fifteenth significant
+// one: the repetition went on beyond what the text shows. This is how values
+// from 10 to 100 show digits that repeat upwards (35/3 is 11,6666666666667).
+bool AufgerundetAmEnde(const std::string& s, const std::string& rest, std::string suche) {
+    char& letzte = suche.back();
+    if (letzte < '5' || letzte == '9') return false;
+    ++letzte;
+    if (rest != suche) return false;
+    int signifikant = 0;
+    for (char c : s)
+        if (c >= '0' && c <= '9' && (signifikant > 0 || c != '0')) ++signifikant;
+    return signifikant == 15;
+}
+
 std::string BruchAus(const Ziffernfolge& voll, char sep) {
     std::string s = ZahltextAus(voll, Format::General, 15, 0, sep);
     std::size_t pos = s.find(sep);
@@ -266,7 +288,7 @@ std::string BruchAus(const Ziffernfolge& voll, char sep) {
     for (const Muster& m : kMuster) {
         std::string suche(1, sep);
         suche += m.ziffern;
-        if (rest.find(suche) == std::string::npos) continue;
+        if (rest.find(suche) == std::string::npos && !AufgerundetAmEnde(s, rest, suche)) continue;
         long double zaehler = m.nenner * n + m.addend;
         if (negativ) zaehler = -zaehler;
         return Zahltext(zaehler, Format::General, 15, 0, sep) + "/" + std::to_string(m.nenner);
@@ -276,12 +298,8 @@ std::string BruchAus(const Ziffernfolge& voll, char sep) {
 
 }  // namespace
 
-std::string Zahltext(long double wert, Format format, int p, int d, char sep) {
-    return ZahltextAus(Zerlegen(wert), format, p, d, sep);
-}
-
-std::string BruchErkennen(long double wert, char sep) {
-    return BruchAus(Zerlegen(wert), sep);
+std::string Zahltext(long double wert, Format format, int p, int d, char dezimaltrenner) {
+    return ZahltextAus(Zerlegen(wert), format, p, d, dezimaltrenner);
 }
 
 std::string ZahlFormatieren(long double wert, const Zahlformat& f) {

@@ -22,11 +22,9 @@ struct Zahlformat {
 /// Writes `wert` in `format` with precision `p` and digit count `d`.
 std::string Zahltext(long double wert, Format format, int p, int d, char dezimaltrenner);
 
-/// The fraction text ("1/3", "-4/3", "22/9") when the decimals of `wert` repeat in
-/// one of the fourteen known patterns; empty otherwise.
-std::string BruchErkennen(long double wert, char dezimaltrenner);
-
-/// Every computed value the program shows passes through here.
+/// Every computed value the program shows passes through here. With `bruch`, a
+/// value whose decimals repeat in one of fourteen known patterns is written as
+/// a fraction ("1/3", "-4/3", "22/9", "35/3").
 std::string ZahlFormatieren(long double wert, const Zahlformat& f);
 
 }  // namespace quarnelo::numeric

@@ -2,9 +2,11 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace quarnelo::numeric {
 namespace {
@@ -15,7 +17,7 @@ constexpr long double kLogUntergrenze = 1e-15L;
 constexpr long double kGanzzahlToleranz = 1e-18L;
 
 [[noreturn]] void Ueberlauf() {
-    throw EvalError("Floating point overflow");
+    throw EvalError(kUeberlauf);
 }
 
 [[noreturn]] void KeineZahl(std::string_view t) {
@@ -42,24 +44,97 @@ bool IstVorzeichen(std::string_view t, std::size_t i) {
     return i > 0 && IstOperator(t[i - 1]);
 }
 
-// Position of the rightmost `op` at depth 0, or npos.
-std::size_t SplitStelle(std::string_view t, char op) {
+// An implicit product: ")" or a digit directly before "(" or a letter (2X, 3(4), (1)(2)).
+bool ImpliziteMultiplikation(char links, char rechts) {
+    return (links == ')' || (links >= '0' && links <= '9')) &&
+           (rechts == '(' || (rechts >= 'A' && rechts <= 'Z') || (rechts >= 'a' && rechts <= 'z'));
+}
+
+int Klammertiefe(std::string_view t) {
     int tiefe = 0;
-    for (std::size_t i = t.size(); i-- > 0;) {
-        char c = t[i];
-        if (c == '(')
-            ++tiefe;
-        else if (c == ')')
+    for (char c : t) tiefe += c == '(' ? 1 : (c == ')' ? -1 : 0);
+    return tiefe;
+}
+
+// Walks `t` from `pos` to the next place where it splits at `op` at depth 0.
+// `tiefe` counts the parentheses from `pos` to the end (a "(" adds one, a ")"
+// takes one), which is the depth the scan from the right would see; it is
+// carried on past the split. Returns the end of the part and sets `weiter` to
+// the start of the next one; npos when the part runs to the end.
+//
+// The implicit products count as a "*" between their two characters, and a
+// leading "-" splits at its own position with an empty left part: both give
+// what the text with the "*" and a leading "0" written out would give, and
+// every part stays a piece of the caller's text.
+std::size_t Trennstelle(std::string_view t, char op, std::size_t pos, int& tiefe, std::size_t& weiter) {
+    for (std::size_t i = pos; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '(') {
             --tiefe;
-        else if (c == op && tiefe == 0 && !(op == '-' && IstVorzeichen(t, i)))
+        } else if (c == ')') {
+            ++tiefe;
+        } else if (c == op && tiefe == 0 && !(op == '-' && IstVorzeichen(t, i))) {
+            weiter = i + 1;
             return i;
+        }
+        if (op == '*' && tiefe == 0 && i + 1 < t.size() && ImpliziteMultiplikation(c, t[i + 1])) {
+            weiter = i + 1;
+            return i + 1;
+        }
     }
     return std::string_view::npos;
 }
 
-bool BeginntMit(std::string_view t, std::string_view p) {
-    return t.substr(0, p.size()) == p;
-}
+enum class Funktion : unsigned char {
+    Ln,
+    Lg,
+    Lb,
+    SinGrad,
+    CosGrad,
+    TanGrad,
+    Sin,
+    Cos,
+    Tan,
+    ArctanGrad,
+    ArcsinGrad,
+    ArccosGrad,
+    Arctan,
+    Arcsin,
+    Arccos,
+    Abs,
+    Exp,
+    Fak,
+    Int,
+    Sqrt,
+};
+
+// Function names in the order they are tested; the first that begins the term wins.
+struct Funktionsname {
+    std::string_view name;
+    Funktion f;
+};
+constexpr Funktionsname kFunktionen[] = {
+    {"LN", Funktion::Ln},
+    {"LG", Funktion::Lg},
+    {"LB", Funktion::Lb},
+    {"SIN\xB0", Funktion::SinGrad},
+    {"COS\xB0", Funktion::CosGrad},
+    {"TAN\xB0", Funktion::TanGrad},
+    {"SIN", Funktion::Sin},
+    {"COS", Funktion::Cos},
+    {"TAN", Funktion::Tan},
+    {"ARCTAN\xB0", Funktion::ArctanGrad},
+    {"ARCSIN\xB0", Funktion::ArcsinGrad},
+    {"ARCCOS\xB0", Funktion::ArccosGrad},
+    {"ARCTAN", Funktion::Arctan},
+    {"ARCSIN", Funktion::Arcsin},
+    {"ARCCOS", Funktion::Arccos},
+    {"ABS", Funktion::Abs},
+    {"EXP", Funktion::Exp},
+    {"FAK", Funktion::Fak},
+    {"INT", Funktion::Int},
+    {"SQRT", Funktion::Sqrt},
+};
 
 long double GeschuetzterLog(long double v) {
     return v < kLogUntergrenze ? 0.0L : std::log(v);
@@ -83,139 +158,196 @@ long double Arkuscosinus(long double v) {
     return std::atan2(std::sqrt(w), v);
 }
 
-long double Berechne(std::string_view term, long double x, char sep);
+long double Anwenden(Funktion f, long double v) {
+    switch (f) {
+        case Funktion::Ln:
+            return GeschuetzterLog(v);
+        case Funktion::Lg:
+            return GeschuetzterLog(v) / std::log(10.0L);
+        case Funktion::Lb:
+            return GeschuetzterLog(v) / std::log(2.0L);
+        case Funktion::SinGrad:
+            return std::sin(v * kGradZuRad);
+        case Funktion::CosGrad:
+            return std::cos(v * kGradZuRad);
+        case Funktion::TanGrad:
+            return Teilen(std::sin(v * kGradZuRad), std::cos(v * kGradZuRad));
+        case Funktion::Sin:
+            return std::sin(v);
+        case Funktion::Cos:
+            return std::cos(v);
+        case Funktion::Tan:
+            return Teilen(std::sin(v), std::cos(v));
+        case Funktion::ArctanGrad:
+            return std::atan(v) * 180.0L / kPi;
+        case Funktion::ArcsinGrad:
+            return Arkussinus(v) * 180.0L / kPi;
+        case Funktion::ArccosGrad:
+            return Arkuscosinus(v) * 180.0L / kPi;
+        case Funktion::Arctan:
+            return std::atan(v);
+        case Funktion::Arcsin:
+            return Arkussinus(v);
+        case Funktion::Arccos:
+            return Arkuscosinus(v);
+        case Funktion::Abs:
+            return std::fabs(v);
+        case Funktion::Exp:
+            return Pruefen(std::exp(v));
+        case Funktion::Fak:
+            return Fakultaet(v);
+        case Funktion::Int:
+            return std::floor(v);
+        case Funktion::Sqrt:
+            return v < 0.0L ? 0.0L : std::sqrt(v);
+    }
+    return v;
+}
 
-__attribute__((noinline)) long double Atom(std::string_view t, long double x, char sep) {
-    auto rest = [&](std::size_t n) { return Berechne(t.substr(n), x, sep); };
-    if (BeginntMit(t, "LN")) return GeschuetzterLog(rest(2));
-    if (BeginntMit(t, "LG")) return GeschuetzterLog(rest(2)) / std::log(10.0L);
-    if (BeginntMit(t, "LB")) return GeschuetzterLog(rest(2)) / std::log(2.0L);
-    if (BeginntMit(t, "SIN\xB0")) return std::sin(rest(4) * kGradZuRad);
-    if (BeginntMit(t, "COS\xB0")) return std::cos(rest(4) * kGradZuRad);
-    if (BeginntMit(t, "TAN\xB0")) {
-        long double a = rest(4) * kGradZuRad;
-        return Teilen(std::sin(a), std::cos(a));
+long double Verbinden(char op, long double l, long double r) {
+    switch (op) {
+        case '+':
+            return Pruefen(l + r);
+        case '-':
+            return Pruefen(l - r);
+        case '*':
+            return Pruefen(l * r);
+        case '/':
+            return Teilen(l, r);
+        default:
+            return Potenz(l, r);
     }
-    if (BeginntMit(t, "SIN")) return std::sin(rest(3));
-    if (BeginntMit(t, "COS")) return std::cos(rest(3));
-    if (BeginntMit(t, "TAN")) {
-        long double a = rest(3);
-        return Teilen(std::sin(a), std::cos(a));
+}
+
+// The text as the user reads it in a message: with the leading "0" of a
+// leading "-" and the "*" of every implicit product written out.
+std::string Ausgeschrieben(std::string_view t) {
+    std::string out = t.substr(0, 1) == "-" ? "0" : "";
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        out.push_back(t[i]);
+        if (i + 1 < t.size() && ImpliziteMultiplikation(t[i], t[i + 1])) out.push_back('*');
     }
-    if (BeginntMit(t, "ARCTAN\xB0")) return std::atan(rest(7)) * 180.0L / kPi;
-    if (BeginntMit(t, "ARCSIN\xB0")) return Arkussinus(rest(7)) * 180.0L / kPi;
-    if (BeginntMit(t, "ARCCOS\xB0")) return Arkuscosinus(rest(7)) * 180.0L / kPi;
-    if (BeginntMit(t, "ARCTAN")) return std::atan(rest(6));
-    if (BeginntMit(t, "ARCSIN")) return Arkussinus(rest(6));
-    if (BeginntMit(t, "ARCCOS")) return Arkuscosinus(rest(6));
-    if (BeginntMit(t, "ABS")) return std::fabs(rest(3));
-    if (BeginntMit(t, "EXP")) return Pruefen(std::exp(rest(3)));
-    if (BeginntMit(t, "FAK")) return Fakultaet(rest(3));
-    if (BeginntMit(t, "INT")) return std::floor(rest(3));
-    if (BeginntMit(t, "SQRT")) {
-        long double v = rest(4);
-        return v < 0.0L ? 0.0L : std::sqrt(v);
-    }
-    if (t[0] == '(') return Berechne(t.size() >= 2 ? t.substr(1, t.size() - 2) : std::string_view(), x, sep);
+    return out;
+}
+
+// A constant or a number: a term without operators, function names or parentheses.
+long double Atom(std::string_view t, long double x, char sep) {
     if (t == "CUINCH") return 0.000016387064L;
     if (t == "SQINCH") return 0.00064516L;
     if (t == "INCH") return 0.0254L;
     if (t == "PI") return kPi;
     if (t == "X") return x;
     long double v;
-    if (!ZahlLesen(t, sep, v)) KeineZahl(t);
+    if (!ZahlLesen(t, sep, v)) KeineZahl(Ausgeschrieben(t));
     return v;
 }
 
-// A term split at its rightmost `op` at depth 0 is L op R with L split again the
-// same way; walking all split points from the left gives the same grouping
-// ((p0 op p1) op p2) ... without recursing once per operator.
-__attribute__((noinline)) long double Kette(std::string_view t, char op, long double x, char sep) {
-    int tiefe = 0;
-    std::size_t start = 0;
-    bool erstes = true;
-    long double ergebnis = 0.0L;
-    auto verbinden = [&](std::string_view teil) {
-        long double r = Berechne(teil, x, sep);
-        if (erstes) {
-            ergebnis = r;
-            erstes = false;
-            return;
-        }
-        switch (op) {
-            case '+':
-                ergebnis = Pruefen(ergebnis + r);
-                break;
-            case '-':
-                ergebnis = Pruefen(ergebnis - r);
-                break;
-            case '*':
-                ergebnis = Pruefen(ergebnis * r);
-                break;
-            case '/':
-                ergebnis = Teilen(ergebnis, r);
-                break;
-            default:
-                ergebnis = Potenz(ergebnis, r);
-                break;
-        }
-    };
-    // The depth of a position counts the parentheses after it, as the scan from
-    // the right does; this also holds for unbalanced text.
-    for (char c : t) tiefe += c == '(' ? 1 : (c == ')' ? -1 : 0);
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        char c = t[i];
-        if (c == '(')
+// What waits for the value of the sub-term evaluated next: a function to
+// apply to it, or a chain of parts joined by one operator.
+struct Schritt {
+    bool kette;
+    Funktion f;
+    char op;
+    int tiefe;             // depth counter of the chain at `weiter`
+    std::size_t weiter;    // start of the chain's next part; npos after the last
+    std::string_view t;    // the chained text
+    long double ergebnis;  // the parts joined so far
+    bool erstes;
+};
+
+// The next part of a chain, or false when its last part is done.
+bool NaechsterTeil(Schritt& s, std::string_view& teil) {
+    if (s.weiter == std::string_view::npos) return false;
+    const std::size_t von = s.weiter;
+    const std::size_t bis = Trennstelle(s.t, s.op, von, s.tiefe, s.weiter);
+    if (bis == std::string_view::npos) {
+        teil = s.t.substr(von);
+        s.weiter = std::string_view::npos;
+    } else {
+        teil = s.t.substr(von, bis - von);
+    }
+    return true;
+}
+
+std::string_view Getrimmt(std::string_view t) {
+    std::size_t a = 0, b = t.size();
+    while (a < b && static_cast<unsigned char>(t[a]) <= 32) ++a;
+    while (b > a && static_cast<unsigned char>(t[b - 1]) <= 32) --b;
+    return t.substr(a, b - a);
+}
+
+// The loosest operator at which `t` splits, in the order + - * / ^ (the one the
+// right-to-left scan of each operator in turn would find first), or 0.
+char LosesterOperator(std::string_view t) {
+    constexpr std::string_view kOperatoren = "+-*/^";
+    std::size_t bester = kOperatoren.size();
+    int tiefe = Klammertiefe(t);
+    for (std::size_t i = 0; i < t.size() && bester > 0; ++i) {
+        const char c = t[i];
+        if (c == '(') {
             --tiefe;
-        else if (c == ')')
+        } else if (c == ')') {
             ++tiefe;
-        else if (c == op && tiefe == 0 && !(op == '-' && IstVorzeichen(t, i))) {
-            verbinden(t.substr(start, i - start));
-            start = i + 1;
+        } else if (tiefe == 0 && !(c == '-' && IstVorzeichen(t, i))) {
+            bester = std::min(bester, kOperatoren.find(c));
         }
+        if (tiefe == 0 && i + 1 < t.size() && ImpliziteMultiplikation(c, t[i + 1]))
+            bester = std::min<std::size_t>(bester, 2);
     }
-    verbinden(t.substr(start));
-    return ergebnis;
+    return bester < kOperatoren.size() ? kOperatoren[bester] : 0;
 }
 
-bool VorMultiplikation(char c) {
-    return c == ')' || (c >= '0' && c <= '9');
-}
-bool NachMultiplikation(char c) {
-    return c == '(' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+// Opens a trimmed, non-empty sub-term: pushes what waits for the value of the
+// next sub-term and narrows `t` to it (true), or leaves `t` as an atom (false).
+bool Oeffnen(std::vector<Schritt>& stapel, std::string_view& t) {
+    if (const char op = LosesterOperator(t)) {
+        stapel.push_back(Schritt{true, Funktion::Abs, op, Klammertiefe(t), 0, t, 0.0L, true});
+        NaechsterTeil(stapel.back(), t);
+        return true;
+    }
+    for (const Funktionsname& f : kFunktionen) {
+        if (t.substr(0, f.name.size()) != f.name) continue;
+        stapel.push_back(Schritt{false, f.f, 0, 0, 0, {}, 0.0L, true});
+        t = t.substr(f.name.size());
+        return true;
+    }
+    if (t[0] != '(') return false;
+    t = t.size() >= 2 ? t.substr(1, t.size() - 2) : std::string_view();
+    return true;
 }
 
+// Hands `wert` up the stack until a chain has another part to evaluate (true,
+// the part in `t`) or the stack is empty (false, `wert` is the result).
+bool Hochreichen(std::vector<Schritt>& stapel, long double& wert, std::string_view& t) {
+    while (!stapel.empty()) {
+        Schritt& s = stapel.back();
+        if (!s.kette) {
+            wert = Anwenden(s.f, wert);
+            stapel.pop_back();
+            continue;
+        }
+        s.ergebnis = s.erstes ? wert : Verbinden(s.op, s.ergebnis, wert);
+        s.erstes = false;
+        if (NaechsterTeil(s, t)) return true;
+        wert = s.ergebnis;
+        stapel.pop_back();
+    }
+    return false;
+}
+
+// The recursive splitter run on an explicit stack: a sub-term splits into a
+// chain at the loosest operator, hands its rest to a function, drops its outer
+// parentheses, or is an atom. Deep nesting costs heap, not call stack, so every
+// term the validator accepts is evaluated within a small thread stack.
 long double Berechne(std::string_view term, long double x, char sep) {
-    // Trim characters up to code 32 on both ends.
-    std::size_t a = 0, b = term.size();
-    while (a < b && static_cast<unsigned char>(term[a]) <= 32) ++a;
-    while (b > a && static_cast<unsigned char>(term[b - 1]) <= 32) --b;
-    std::string_view t = term.substr(a, b - a);
-    if (t.empty()) return 0.0L;
-
-    // A leading minus becomes 0-..., and an implicit product gets its "*".
-    // One pass inserts every "*": an inserted "*" never forms a new pair.
-    std::string eigen;
-    bool vorne = t[0] == '-';
-    bool implizit = false;
-    for (std::size_t i = 0; i + 1 < t.size() && !implizit; ++i)
-        implizit = VorMultiplikation(t[i]) && NachMultiplikation(t[i + 1]);
-    if (vorne || implizit) {
-        eigen.reserve(t.size() + 8);
-        if (vorne) eigen.push_back('0');
-        for (std::size_t i = 0; i < t.size(); ++i) {
-            eigen.push_back(t[i]);
-            if (i + 1 < t.size() && VorMultiplikation(t[i]) && NachMultiplikation(t[i + 1]))
-                eigen.push_back('*');
-        }
-        t = eigen;
+    std::vector<Schritt> stapel;
+    std::string_view t = term;
+    for (;;) {
+        t = Getrimmt(t);
+        if (!t.empty() && Oeffnen(stapel, t)) continue;
+        long double wert = t.empty() ? 0.0L : Atom(t, x, sep);
+        if (!Hochreichen(stapel, wert, t)) return wert;
     }
-
-    for (char op : {'+', '-', '*', '/', '^'}) {
-        if (SplitStelle(t, op) == std::string_view::npos) continue;
-        return Kette(t, op, x, sep);
-    }
-    return Atom(t, x, sep);
 }
 
 }  // namespace
@@ -263,7 +395,23 @@ long double Fakultaet(long double x) {
     return produkt;
 }
 
-bool ZahlLesen(std::string_view text, char sep, long double& wert) {
+namespace {
+// An exact mantissa times an exact power of ten: one correctly rounded operation.
+// False when the mantissa or the power lies beyond what is exact.
+bool GenauLesen(unsigned long long mantisse, long long zehn, bool negativ, long double& wert) {
+    static const long double kPotenz[28] = {
+        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+        1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+    if (mantisse >= (1ull << 63) || zehn < -27 || zehn > 27) return false;
+    long double v = static_cast<long double>(mantisse);
+    v = zehn >= 0 ? v * kPotenz[zehn] : v / kPotenz[-zehn];
+    wert = negativ ? -v : v;
+    return true;
+}
+}  // namespace
+
+bool ZahlLesen(std::string_view text, char dezimaltrenner, long double& wert, bool* zuGross) {
+    if (zuGross) *zuGross = false;
     std::size_t i = 0, n = text.size();
     while (i < n && text[i] == ' ') ++i;
     std::string sauber;
@@ -288,7 +436,7 @@ bool ZahlLesen(std::string_view text, char sep, long double& wert) {
                 genau = false;
             else
                 mantisse = mantisse * 10 + static_cast<unsigned>(c - '0');
-        } else if (c == sep && !trenner) {
+        } else if (c == dezimaltrenner && !trenner) {
             sauber.push_back('.');
             trenner = true;
         } else {
@@ -313,20 +461,13 @@ bool ZahlLesen(std::string_view text, char sep, long double& wert) {
     }
     while (i < n && text[i] == ' ') ++i;
     if (i != n) return false;
-    // Exact mantissa and an exact power of ten: one correctly rounded operation.
-    const long long zehn = exponent - nachkomma;
-    if (genau && mantisse < (1ull << 63) && zehn >= -27 && zehn <= 27) {
-        static const long double kPotenz[28] = {
-            1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-            1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
-        long double v = static_cast<long double>(mantisse);
-        v = zehn >= 0 ? v * kPotenz[zehn] : v / kPotenz[-zehn];
-        wert = negativ ? -v : v;
-        return true;
-    }
+    if (genau && GenauLesen(mantisse, exponent - nachkomma, negativ, wert)) return true;
     char* ende = nullptr;
     long double v = strtold_l(sauber.c_str(), &ende, CLocale());
-    if (std::isinf(v) || std::isnan(v)) return false;
+    if (std::isinf(v) || std::isnan(v)) {
+        if (zuGross) *zuGross = true;
+        return false;
+    }
     wert = v;
     return true;
 }

@@ -16,6 +16,9 @@ static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
 
 namespace quarnelo::numeric {
 
+/// The message of every overflow.
+inline constexpr const char* kUeberlauf = "Floating point overflow";
+
 /// An evaluation that ended without a result. The message is one of
 /// "'%s' is not a valid floating point value" and "Floating point overflow".
 class EvalError : public Fehler {
@@ -36,7 +39,8 @@ long double Fakultaet(long double x);
 
 /// Reads a plain number: optional blanks, optional sign, digits with at most one
 /// `dezimaltrenner`, optional exponent "E"/"e" with optional sign and digits,
-/// optional blanks. False when the text is none or lies beyond the extended range.
-bool ZahlLesen(std::string_view text, char dezimaltrenner, long double& wert);
+/// optional blanks. False when the text is none or lies beyond the extended range;
+/// `zuGross`, when given, tells the second case from the first.
+bool ZahlLesen(std::string_view text, char dezimaltrenner, long double& wert, bool* zuGross = nullptr);
 
 }  // namespace quarnelo::numeric

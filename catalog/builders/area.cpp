@@ -45,8 +45,8 @@ constexpr Row kRows[] = {
     Both("Section", "", "sqinch*6272640*640"),
     Both("Township", "", "sqinch*6272640*640*36"),
 
-    Group("Antikes Griechenland", "Ancient Greece"),  // Greek foot 12,45 in
-    Both("Plethron", "", "(inch*1245)^2"),
+    Group("Antikes Griechenland", "Ancient Greece"),  // the plethron of the length list: 100 Attic feet
+    Both("Plethron", "", "(0,3083*100)^2"),
 
     Group("Antikes Ägypten", "Ancient Egyptian"),  // royal cubit 20,63 in; setat = 100 x 100 cubits
     Pair("Quadratelle (Königselle)", "Square Royal Cubit", "", "(inch*20,63)^2"),
@@ -94,7 +94,7 @@ constexpr Row kRows[] = {
     Pair("Quadratfuß", "Square Foot", "", "0,291859^2"),
     Pair("Quadratelle", "Square Ell", "", "0,833^2"),
     Pair("Quadratklafter", "Square Klafter", "", "0,291859^2*36"),
-    Pair("Quadratrute", "Square Rute", "", "0,291859^2*100"),
+    Pair("Quadratrute", "Square Rod", "", "0,291859^2*100"),
     Both("Dezimal", "", "0,291859^2*400"),
     Both("Tagwerk", "", "0,291859^2*40000"),
     Pair("Quadratmeile", "Square Mile", "", "(0,291859*25406)^2"),
@@ -112,11 +112,13 @@ constexpr Row kRows[] = {
     Both("Qing (市顷)", "市顷", "200000/3"),
     Pair("Quadrat-Li (平方市里)", "Square Li (平方市里)", "平方市里", "250000"),
 
-    Group("Dänemark", "Denmark"),  // Danish fod 0,31385 m (1683); alen 2 fod, rode 10 fod
+    // Danish fod 0,31385 m (1683); alen 2 fod, rode 10 fod; tønde land of 96 album
+    // (sizes.com "Denmark premetric units of land area").
+    Group("Dänemark", "Denmark"),
     Both("Kvadratfod", "", "0,31385^2"),
     Both("Kvadratalen", "", "0,31385^2*4"),
     Both("Kvadratrode", "", "0,31385^2*100"),
-    Both("Album", "", "0,31385^2*56000/128"),
+    Both("Album", "", "0,31385^2*56000/96"),  // 1 tønde land = 8 skæpper = 32 fjerdingkar = 96 album
     Both("Fjerdingkar Land", "", "0,31385^2*56000/32"),
     Both("Skæppe Land", "", "0,31385^2*56000/8"),
     Both("Tønde Land", "", "0,31385^2*56000"),
@@ -125,9 +127,9 @@ constexpr Row kRows[] = {
     // German states before 1872; each unit derives from the foot (Fuß, Schuh) of its state.
     Group("Deutschland", "Germany"),
     Both("Hufe/Hube", "", "124500"),
-    Both("Hufe/Hube", "", "2500"),
+    Both("Hufe/Hube", "", "2500*30"),  // 30 Morgen, as the Magdeburg and Kulm Hufen
     Both("Magdeburger Hufe", "", "3,766242^2*180*30"),
-    Pair("Kulmische Quadratrute", "Kulm Square Rute", "", "4,32^2"),
+    Pair("Kulmische Quadratrute", "Kulm Square Rod", "", "4,32^2"),
     Pair("Kulmischer Morgen", "Kulm Morgen", "", "4,32^2*300"),
     Pair("Kulmische Hufe", "Kulm Hufe", "", "4,32^2*300*30"),
     Pair("Geographische Quadratmeile", "Geographical Square Mile", "", "7420,439^2"),
@@ -141,14 +143,14 @@ constexpr Row kRows[] = {
     Pair("Quadratlinie (Baden)", "Square Line (Baden)", "", "0,003^2"),
     Pair("Quadratzoll (Baden)", "Square Inch (Baden)", "", "0,03^2"),
     Pair("Quadratfuß (Baden)", "Square Foot (Baden)", "", "0,3^2"),
-    Pair("Quadratrute (Baden)", "Square Rute (Baden)", "", "3^2"),
+    Pair("Quadratrute (Baden)", "Square Rod (Baden)", "", "3^2"),
     Both("Viertel (Baden)", "", "3^2*100"),
     Both("Morgen (Baden)", "", "3^2*400"),
     Pair("Quadratstunde (Baden)", "Square Hour's Walk (Baden)", "", "(0,3*14814,8)^2"),
     Pair("Quadratlinie (Württemberg)", "Square Line (Württemberg)", "", "0,002864903^2"),
     Pair("Quadratzoll (Württemberg)", "Square Inch (Württemberg)", "", "0,02864903^2"),
     Pair("Quadratfuß (Württemberg)", "Square Foot (Württemberg)", "", "0,2864903^2"),
-    Pair("Quadratrute (Württemberg)", "Square Rute (Württemberg)", "", "2,864903^2"),
+    Pair("Quadratrute (Württemberg)", "Square Rod (Württemberg)", "", "2,864903^2"),
     Both("Viertel (Württemberg)", "", "2,864903^2*96"),
     Both("Morgen (Württemberg)", "", "2,864903^2*384"),
     Pair("Quadratmeile (Württemberg)", "Square Mile (Württemberg)", "", "(0,2864903*26000)^2"),
@@ -160,48 +162,48 @@ constexpr Row kRows[] = {
     Pair("Morgen (Hessen)", "Morgen (Hesse)", "", "2,5^2*400"),
     Pair("Quadratmeile (Hessen)", "Square Mile (Hesse)", "", "7500^2"),
     Pair("Quadratfuß (Nassau)", "Square Foot (Nassau)", "", "0,3^2"),
-    Pair("Quadratrute (Nassau)", "Square Rute (Nassau)", "", "5^2"),
+    Pair("Quadratrute (Nassau)", "Square Rod (Nassau)", "", "5^2"),
     Both("Morgen (Nassau)", "", "5^2*100"),
     Pair("Quadratzoll (Braunschweig)", "Square Inch (Brunswick)", "", "(0,2853569/12)^2"),
     Pair("Quadratfuß (Braunschweig)", "Square Foot (Brunswick)", "", "0,2853569^2"),
     Pair("Quadratelle (Braunschweig)", "Square Ell (Brunswick)", "", "(0,2853569*2)^2"),
-    Pair("Quadratrute (Braunschweig)", "Square Rute (Brunswick)", "", "(0,2853569*16)^2"),
+    Pair("Quadratrute (Braunschweig)", "Square Rod (Brunswick)", "", "(0,2853569*16)^2"),
     Pair("Feldmorgen (Braunschweig)", "Field Morgen (Brunswick)", "", "(0,2853569*16)^2*120"),
     Pair("Waldmorgen (Braunschweig)", "Forest Morgen (Brunswick)", "", "(0,2853569*16)^2*160"),
     Pair("Quadratzoll (Hamburg)", "Square Inch (Hamburg)", "", "(0,2865757/12)^2"),
     Pair("Quadratfuß (Hamburg)", "Square Foot (Hamburg)", "", "0,2865757^2"),
     Pair("Quadratelle (Hamburg)", "Square Ell (Hamburg)", "", "(0,2865757*2)^2"),
-    Pair("Quadratmarschrute (Hamburg)", "Square Marsh Rute (Hamburg)", "", "(0,2865757*14)^2"),
-    Pair("Quadratgeestrute (Hamburg)", "Square Geest Rute (Hamburg)", "", "(0,2865757*16)^2"),
+    Pair("Quadratmarschrute (Hamburg)", "Square Marsh Rod (Hamburg)", "", "(0,2865757*14)^2"),
+    Pair("Quadratgeestrute (Hamburg)", "Square Geest Rod (Hamburg)", "", "(0,2865757*16)^2"),
     Both("Morgen (Hamburg)", "", "(0,2865757*14)^2*600"),
     Pair("Steuertonne (Schleswig-Holstein)", "Tax Tonne (Schleswig-Holstein)", "", "(0,2865757*16)^2*260"),
     Pair("Quadratzoll (Bremen)", "Square Inch (Bremen)", "", "(0,2893541/12)^2"),
     Pair("Quadratfuß (Bremen)", "Square Foot (Bremen)", "", "0,2893541^2"),
     Pair("Quadratelle (Bremen)", "Square Ell (Bremen)", "", "(0,2893541*2)^2"),
-    Pair("Quadratrute (Bremen)", "Square Rute (Bremen)", "", "(0,2893541*16)^2"),
+    Pair("Quadratrute (Bremen)", "Square Rod (Bremen)", "", "(0,2893541*16)^2"),
     Both("Morgen (Bremen)", "", "(0,2893541*16)^2*120"),
     Pair("Quadratzoll (Lübeck)", "Square Inch (Lübeck)", "", "(0,291/12)^2"),
     Pair("Quadratfuß (Lübeck)", "Square Foot (Lübeck)", "", "0,291^2"),
     Pair("Quadratelle (Lübeck)", "Square Ell (Lübeck)", "", "(0,291*2)^2"),
-    Pair("Quadratrute (Lübeck)", "Square Rute (Lübeck)", "", "(0,291*16)^2"),
+    Pair("Quadratrute (Lübeck)", "Square Rod (Lübeck)", "", "(0,291*16)^2"),
     Pair("Quadratzoll (Weimar)", "Square Inch (Weimar)", "", "(0,28198/12)^2"),
     Pair("Quadratfuß (Weimar)", "Square Foot (Weimar)", "", "0,28198^2"),
-    Pair("Quadratrute (Weimar)", "Square Rute (Weimar)", "", "(0,28198*16)^2"),
+    Pair("Quadratrute (Weimar)", "Square Rod (Weimar)", "", "(0,28198*16)^2"),
     Both("Acker (Weimar)", "", "(0,28198*16)^2*140"),
     Pair("Quadratzoll (Köln)", "Square Inch (Cologne)", "", "(0,2876/12)^2"),
     Pair("Quadratfuß (Köln)", "Square Foot (Cologne)", "", "0,2876^2"),
-    Pair("Quadratrute (Köln)", "Square Rute (Cologne)", "", "(0,2876*16)^2"),
+    Pair("Quadratrute (Köln)", "Square Rod (Cologne)", "", "(0,2876*16)^2"),
     Pair("Morgen (Köln)", "Morgen (Cologne)", "", "(0,2876*16)^2*150"),
     Pair("Quadratzoll (Frankfurt)", "Square Inch (Frankfurt)", "", "(0,28461/12)^2"),
     Pair("Quadratschuh (Frankfurt)", "Square Foot (Frankfurt)", "", "0,28461^2"),
     Pair("Quadratelle (Frankfurt)", "Square Ell (Frankfurt)", "", "0,5473^2"),
-    Pair("Quadratfeldrute (Frankfurt)", "Square Field Rute (Frankfurt)", "", "(0,28461*12,5)^2"),
+    Pair("Quadratfeldrute (Frankfurt)", "Square Field Rod (Frankfurt)", "", "(0,28461*12,5)^2"),
     Pair("Feldmorgen (Frankfurt)", "Field Morgen (Frankfurt)", "", "(0,28461*12,5)^2*160"),
     Pair("Quadratschuh (Nürnberg)", "Square Foot (Nuremberg)", "", "0,303975^2"),
     Pair("Quadratschuh (Augsburg)", "Square Foot (Augsburg)", "", "0,29622^2"),
     Pair("Quadratzoll (Oldenburg)", "Square Inch (Oldenburg)", "", "(0,29592/12)^2"),
     Pair("Quadratfuß (Oldenburg)", "Square Foot (Oldenburg)", "", "0,29592^2"),
-    Pair("Quadratrute (Oldenburg)", "Square Rute (Oldenburg)", "", "(0,29592*20)^2"),
+    Pair("Quadratrute (Oldenburg)", "Square Rod (Oldenburg)", "", "(0,29592*20)^2"),
     Both("Jück (Oldenburg)", "", "(0,29592*20)^2*160"),
     Pair("Acker (Kurhessen)", "Acker (Electorate of Hesse)", "", "2386,6"),
 
@@ -255,9 +257,15 @@ constexpr Row kRows[] = {
     Both("Lecha (Assam)", "", "sqinch*144*144"),
     Both("Katha (Assam)", "", "sqinch*144*2880"),
 
+    // Manipuri land measures: pari of 2,5 acres, each subdivision half of the one
+    // before (Wikipedia "Pari (unit)"; square-foot sizes of the state's land converter).
     Group("Indien Manipur", "India Manipur"),
     Both("Pari", "", "sqinch*6272640*2,5"),
-    // Five further Manipuri land measures belong here; their sizes are not yet sourced.
+    Both("Lourak", "", "sqinch*6272640*2,5/2"),
+    Both("Sangam", "", "sqinch*6272640*2,5/4"),
+    Both("Loukhai", "", "sqinch*6272640*2,5/8"),
+    Both("Loushal", "", "sqinch*6272640*2,5/16"),
+    Both("Tong", "", "sqinch*6272640*2,5/32"),
 
     Group("Indien Andhra Pradesh", "India Andhra Pradesh"),
     Both("Chadarapu Adugu", "", "sqinch*144"),
@@ -288,7 +296,7 @@ constexpr Row kRows[] = {
 
     Group("Hannover"),  // Hanoverian foot 0,292095 m; Rute 16 feet
     Pair("Quadratfuß", "Square Foot", "", "0,292095^2"),
-    Pair("Quadratrute", "Square Rute", "", "(0,292095*16)^2"),
+    Pair("Quadratrute", "Square Rod", "", "(0,292095*16)^2"),
     Both("Morgen", "", "(0,292095*16)^2*120"),
 
     Group("Japan", "Japanese"),  // shaku = 10/33 m; tsubo = 36 square shaku = 400/121 m²
@@ -324,20 +332,28 @@ constexpr Row kRows[] = {
     Group("Liechtenstein"),
     Both("Klafter", "", "3,596652"),
 
-    Group("Malta Land"),  // tomna of 256 square qasab
-    Both("Kejla", "", "2,095^2*256/24"),
-    Both("Siegħ", "", "2,095^2*256/6"),
-    Both("Tomna", "", "2,095^2*256"),
-    Both("Modd", "", "2,095^2*256*16"),
+    // Maltese ordinance of 1921 on the qasba of the length list (2,0955 m): tomna of
+    // 256 square qasab, kejla 1/60 tomna (Wikipedia "Maltese units of measurement").
+    Group("Malta Land"),
+    Both("Kejla", "", "2,0955^2*256/60"),
+    Both("Siegħ", "", "2,0955^2*256/6"),
+    Both("Tomna", "", "2,0955^2*256"),
+    Both("Modd", "", "2,0955^2*256*16"),
     Both("Ettaru", "", "10000"),
 
-    Group("Malta Square"),  // qasba = 2,095 m = 8 xbar
-    Both("Pulzier Kwadru", "", "(0,2794/12)^2"),
-    Both("Xiber Kwadru", "", "(2,095/8)^2"),
-    Both("Pied Kwadru", "", "0,2794^2"),
-    Both("Qasba Kwadra", "", "2,095^2"),
+    Group("Malta Square"),  // squares of the length list's Maltese units: qasba = 8 xbar = 96 pulzieri
+    Both("Pulzier Kwadru", "", "(2,0955/96)^2"),
+    Both("Xiber Kwadru", "", "(2,0955/8)^2"),
+    Both("Pied Kwadru", "", "0,2838^2"),
+    Both("Qasba Kwadra", "", "2,0955^2"),
 
-    // Group "Markatal Färöer" (Mørk, Gyllin, Skinn) belongs here; its areas are not yet sourced.
+    // The markatal values land by its yield: 1 mørk = 16 gyllin = 320 skinn. A mørk
+    // covers 0,14 to 1,98 km² by village; these are the island-wide average of
+    // 0,64 km² (Umhvørvisstovan, as cited by no.wikipedia "Markatal").
+    Group("Markatal Färöer", "Markatal Faroe Islands"),
+    Both("Mørk", "", "640000"),
+    Both("Gyllin", "", "640000/16"),
+    Both("Skinn", "", "640000/320"),
 
     Group("Nepal"),  // in square feet; 1 ropani = 16 aana, 1 bigha = 20 kattha = 400 dhur
     Both("Dhur", "", "sqinch*144*182,25"),
@@ -380,7 +396,7 @@ constexpr Row kRows[] = {
 
     Group("Preußen", "Prussia"),  // Prussian foot 0,3138535 m (1816); Rute 12 feet
     Pair("Quadratfuß", "Square Foot", "", "0,3138535^2"),
-    Pair("Quadratrute", "Square Rute", "", "3,766242^2"),
+    Pair("Quadratrute", "Square Rod", "", "3,766242^2"),
     Both("Morgen", "", "3,766242^2*180"),
     Pair("Quadratmeile", "Square Mile", "", "(0,3138535*24000)^2"),
 
@@ -398,7 +414,7 @@ constexpr Row kRows[] = {
     Pair("Quadratelle (Dresden)", "Square Ell (Dresden)", "", "0,56638^2"),
     Pair("Quadratelle (Leipzig)", "Square Ell (Leipzig)", "", "0,5653^2"),
     Pair("Quadratlachter", "Square Lachter", "", "1,9809^2"),
-    Pair("Quadratrute", "Square Rute", "", "4,2951^2"),
+    Pair("Quadratrute", "Square Rod", "", "4,2951^2"),
     Both("Metze (Aussaat)", "", "4,2951^2*150/16"),
     Both("Viertel (Aussaat)", "", "4,2951^2*150/4"),
     Both("Scheffel (Aussaat)", "", "4,2951^2*150"),
@@ -428,7 +444,7 @@ constexpr Row kRows[] = {
     Pair("Quadratzoll", "Square Inch", "", "0,03^2"),
     Pair("Quadratfuß", "Square Foot", "", "0,3^2"),
     Pair("Quadratklafter", "Square Klafter", "", "1,8^2"),
-    Pair("Quadratrute", "Square Rute", "", "3^2"),
+    Pair("Quadratrute", "Square Rod", "", "3^2"),
     Both("Juchart", "", "0,3^2*40000"),
     Pair("Quadratstunde", "Square Hour's Walk", "", "4800^2"),
 

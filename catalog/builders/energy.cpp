@@ -32,7 +32,7 @@ constexpr Row kRows[] = {
     Both("Therm EC", "thm", "105505585,262"),
     Both("Therm US", "thm", "105480400"),
     Both("Horsepower-Hour", "hph", "2684519,537696172792"),
-    Both("Pferdestärkenstunde", "PSh", "2647455,6213"),
+    Both("Pferdestärkenstunde", "PSh", "735,49875*3600"),
     Both("Celsius Heat Unit (International Table)", "CHUIT", "1899,100534716"),
     Both("Ton of TNT", "tTNT", "4,184E9"),
     Both("Erg (CGS)", "erg", "1E-7"),
@@ -79,8 +79,8 @@ constexpr Row kRows[] = {
     Pair("Kubikmeter technische Atmosphäre", "Cubic Metre-Technical Atmosphere", "m³·at", "98066,5"),
     Pair("Literbar", "Litre-Bar", "l·bar", "100"),
     Pair("Kubikfuß-Pfund pro Quadratzoll", "Cubic Foot-Pound per Square Inch", "cu ft·psi", "0,028316846592*0,45359237*9,80665/sqinch"),
-    Group("Frankreich", "France"),  // one megacalorie (International Table)
-    Both("Thermie", "th", "4,1868E6"),
+    Group("Frankreich", "France"),  // one million calories at 15 °C (French definition of 1919)
+    Both("Thermie", "th", "4,1855E6"),
     Group("Physik", "Physics"),  // elementary charge exact; Hartree, Rydberg and Planck energy CODATA 2018
     Pair("Millielektronvolt", "Millielectronvolt", "meV", "1,602176634E-22"),
     Pair("Elektronvolt", "Electronvolt", "eV", "1,602176634E-19"),

@@ -40,7 +40,9 @@ constexpr Row kRows[] = {
     Pair("Esslöffel", "Tablespoon", "tbsp", "0,00002"),
     Pair("Tasse", "Cup", "c", "0,00025"),
 
-    Group("Englisch", "British Imperial"),  // imperial gallon 4,54609 l; fluid ounce = 1/160 gallon
+    // Imperial gallon 4,54609 l; fluid ounce = 1/160 gallon; the culinary wineglass and
+    // breakfast cup of 2 and 8 fluid ounces (Wikipedia "Cooking weights and measures").
+    Group("Englisch", "British Imperial"),
     Both("Minim", "min", "0,00454609/76800"),
     Both("Fluid Scruple", "fl.s.", "0,00454609/3840"),
     Both("Fluid Drachm", "fl.dr.", "0,00454609/1280"),
@@ -48,9 +50,9 @@ constexpr Row kRows[] = {
     Pair("Dessertlöffel", "Dessertspoon", "dsp", "0,00454609*5/(160*12)"),
     Pair("Esslöffel", "Tablespoon", "tbsp", "0,00454609*5/(160*8)"),
     Pair("Flüssigunze", "Fluid Ounce", "fl.oz.", "0,00454609/160"),
-    Pair("Weinglas", "Wineglass", "", "0,00454609/64"),
+    Pair("Weinglas", "Wineglass", "", "0,00454609/80"),
     Both("Gill", "gi", "0,00454609/32"),
-    Pair("Frühstückstasse", "Breakfast Cup", "", "0,00454609/16"),
+    Pair("Frühstückstasse", "Breakfast Cup", "", "0,00454609/20"),
     Pair("Tasse (UK metrisch)", "Cup (UK Metric)", "", "0,00025"),
     Both("Pint", "pt", "0,00454609/8"),
     Both("Quart", "qt", "0,00454609/4"),

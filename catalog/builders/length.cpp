@@ -1080,7 +1080,7 @@ constexpr Row kRows[] = {
     Pair("Reiskorn (Länge)", "Grain of Rice (Length)", "", "0,006"),
     Pair("1-Euro-Münze (Durchmesser)", "1 Euro Coin (Diameter)", "", "0,02325"),
     Pair("Tischtennisball", "Table Tennis Ball", "", "0,04"),
-    Both("Golfball", "", "0,04267"),
+    Pair("Golfball", "Golf Ball", "", "0,04267"),
     Pair("Billardkugel (Pool)", "Pool Ball", "", "0,05715"),
     Pair("Tennisball", "Tennis Ball", "", "0,067"),
     Both("Baseball", "", "0,0737"),

@@ -5,16 +5,18 @@ namespace {
 using namespace quarnelo::catalog;
 
 constexpr Row kRows[] = {
+    // The candela of 1948 is 0,981 of the international candle, the unit of the
+    // candlepower before it (CIPM 1946/1948; GNU units: candle 1.02 cd).
     Group("Allgemein", "General"),
     Both("Candela", "cd", "1"),
     Pair("Candlepower (Neu)", "Candlepower (New)", "cp", "1"),
-    Pair("Candlepower (Alt, vor 1948)", "Candlepower (Old, before 1948)", "cp", "0,981"),
+    Pair("Candlepower (Alt, vor 1948)", "Candlepower (Old, before 1948)", "cp", "1/0,981"),
     Both("Kerzenstärke", "", "1"),
     Both("Neue Kerze", "NK", "1"),
     Both("Hefnerkerze/Hefnereinheit", "HK", "0,903"),
     Both("Hefner Lamp", "HL", "0,903"),
-    Both("Internationale Kerze", "", "0,98117"),
-    Both("International Candle", "", "0,98117"),
+    Both("Internationale Kerze", "", "1/0,981"),
+    Both("International Candle", "", "1/0,981"),
     Both("DVGW Kerzen", "", "0,92248"),
     Both("Berliner Lichteinheiten", "", "0,90144"),
 

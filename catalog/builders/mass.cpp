@@ -206,7 +206,7 @@ constexpr Row kRows[] = {
     Both("Heller (Richtpfennig)", "", "0,2338555/512"),
     Both("Aß/Eschen", "", "0,2338555/4352"),
     Both("Karat (Goldgewicht)", "", "0,2338555/24"),
-    Both("Grän (Gold- und Silbergewicht)", "", "0,2338555/288"),
+    Pair("Grän (Gold- und Silbergewicht)", "Grän (Gold and Silver Weight)", "", "0,2338555/288"),
     Both("Kölnisches Pfund", "", "0,2338555*2"),
     Both("Medizinalpfund", "", "0,2338555*3/2"),
     Both("Medizinalunze", "", "0,2338555/8"),
@@ -256,7 +256,7 @@ constexpr Row kRows[] = {
     Both("Augsburger Pfund", "", "0,47225"),
     Both("Augsburger Zentner", "", "0,47225*100"),
     Both("Augsburger Lot", "", "0,47225/32"),
-    Both("Karlspfund (karolingisch)", "", "0,408"),
+    Pair("Karlspfund (karolingisch)", "Karlspfund (Carolingian)", "", "0,408"),
     Both("Schiffslast (Zollverein)", "", "2000"),
 
     Group("England"),  // Tower, mercantile, wool, lead and hay weights
@@ -287,8 +287,8 @@ constexpr Row kRows[] = {
     Group("Frankfurt"),  // heavy and light pound
     Both("Handelspfund/schweres Pfund 1837", "", "0,505128 "),
     Both("Leichtes Pfund", "", "0,467914"),
-    Both("Zentner (schweres Gewicht)", "", "0,505128*100"),
-    Both("Lot (schweres Gewicht)", "", "0,505128/32"),
+    Pair("Zentner (schweres Gewicht)", "Zentner (Heavy Weight)", "", "0,505128*100"),
+    Pair("Lot (schweres Gewicht)", "Lot (Heavy Weight)", "", "0,505128/32"),
     Both("Frankfurter Mark", "", "0,233812"),
 
     Group("Frankreich", "France"),  // poids de marc, livre of 489,50585 g
@@ -479,7 +479,7 @@ constexpr Row kRows[] = {
     Both("Apothekergran", "", "0,420009/5760"),
     Both("Zollpfund (1858)", "", "0,5"),
     Both("Zollzentner (1858)", "", "50"),
-    Both("Dekagramm (Deka)", "dag", "0,01"),
+    Pair("Dekagramm (Deka)", "Decagram (Deka)", "dag", "0,01"),
     Both("Meterzentner", "q", "100"),
 
     Group("Pegu Birma", "Pegu Burma"),

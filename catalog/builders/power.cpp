@@ -13,7 +13,7 @@ constexpr Row kRows[] = {
     Both("Megawatt", "MW", "1000000"),
     Pair("Joule pro Sekunde", "Joule per Second", "J/s", "1"),
     Both("Pferdestärke", "PS", "735,49875"),
-    Both("Horsepower", "hp", "735,49875"),
+    Both("Horsepower", "hp", "0,3048*0,45359237*9,80665*550"),  // 550 ft·lbf/s
     Both("Affenstärke", "AS", "250"),
     Both("Donkey Power", "dp", "250"),
     Pair("Kilokalorien pro Stunde", "Kilocalories per Hour", "kcal/h", "1,163"),

@@ -8,8 +8,8 @@ constexpr Row kRows[] = {
     Group("Allgemein", "General"),
     Both("Gray", "Gy", "1"),
     Both("Rad", "rd", "0,01"),
-    Both("Röntgen Equivalent Physical", "rep", "0,012"),
-    Pair("Erg pro Gramm", "Erg per Gram", "", "0,0001"),  // 1 erg/g = 1E-7 J / 1E-3 kg
+    Both("Röntgen Equivalent Physical", "rep", "0,0093"),  // 93 erg per gram of tissue
+    Pair("Erg pro Gramm", "Erg per Gram", "", "0,0001"),   // 1 erg/g = 1E-7 J / 1E-3 kg
     Pair("Joule pro Kilogramm", "Joule per Kilogram", "J/kg", "1"),
     Pair("Milicoloumb pro Kilogramm", "Milicoloumb per Kilogram", "mC/kg", "0,046512"),
 };

@@ -20,7 +20,7 @@ constexpr Row kRows[] = {
     Both("Degree of Frost (Fahrenheit)", "", "(491,67-x)*5/9&491,67-x*1,8"),
     Group("Physik", "Physics"),  // temperature equivalents from the exact SI constants e, h, c, k; CODATA 2018
     Both("Millikelvin", "mK", "x/1000&x*1000"),
-    Both("Mikrokelvin", "µK", "x/1000000&x*1000000"),
+    Pair("Mikrokelvin", "Microkelvin", "µK", "x/1000000&x*1000000"),
     Both("Nanokelvin", "nK", "x/10^9&x*10^9"),
     Pair("Elektronvolt (Temperaturäquivalent)", "Electronvolt (Temperature Equivalent)", "eV", "x*16021,76634/1,380649&x*1,380649/16021,76634"),
     Pair("Kiloelektronvolt (Temperaturäquivalent)", "Kiloelectronvolt (Temperature Equivalent)", "keV", "x*16021766,34/1,380649&x*1,380649/16021766,34"),

@@ -174,8 +174,8 @@ constexpr Row kRows[] = {
     Pair("Grönlandwal", "Bowhead Whale", "", "200*31556952"),
     Pair("Grönlandhai", "Greenland Shark", "", "392*31556952"),
     Group("Andere", "Others"),
+    Both("Shake", "", "1E-8"),  // 10 ns (NIST SP 811), in both rows
     Both("Shake", "", "1E-8"),
-    Both("Shake", "", "1E-10"),
     Pair("Jiffy (Netzfrequenz 50 Hz)", "Jiffy (Mains 50 Hz)", "", "1/50"),
     Pair("Jiffy (Netzfrequenz 60 Hz)", "Jiffy (Mains 60 Hz)", "", "1/60"),
     Pair("Siderische Sekunde", "Sidereal Second", "", "86164,0905/86400"),

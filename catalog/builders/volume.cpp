@@ -45,7 +45,9 @@ constexpr Row kRows[] = {
     Pair("Registertonne", "Register Ton", "RT", "cuinch*172800"),
     Pair("Frachttonne", "Freight Ton", "FT", "cuinch*69120"),
 
-    Group("Imperial British"),  // Weights and Measures Act: gallon = 4,54609 l
+    // Weights and Measures Act: gallon = 4,54609 l; the culinary wineglass, teacup and
+    // breakfast cup of 2, 5 and 8 fluid ounces (Wikipedia "Cooking weights and measures").
+    Group("Imperial British"),
     Both("Minim (Imperial)", "min", "0,00454609/76800"),
     Both("Fluid Scruple (Imperial)", "fl.s.", "0,00454609/3840"),
     Both("Fluid Drachm (Imperial)", "fl.dr.", "0,00454609/1280"),
@@ -55,8 +57,8 @@ constexpr Row kRows[] = {
     Both("Dessertspoon (Imperial)", "", "cuinch*277,41945*5/(160*12)"),
     Both("Tablespoon (Imperial)", "tbsp", "0,00454609*5/(160*8)"),
     Both("Wineglass (Imperial)", "", "0,00454609/80"),
-    Both("Teacup (Imperial)", "", "0,00454609/24"),
-    Both("Breakfast Cup (Imperial)", "", "0,00454609/16"),
+    Both("Teacup (Imperial)", "", "0,00454609/32"),
+    Both("Breakfast Cup (Imperial)", "", "0,00454609/20"),
     Both("Peck (Imperial)", "pk", "0,00454609*2"),
     Both("Kenning", "", "0,00454609*4"),
     Both("Bushel (Imperial)", "bu", "0,00454609*8"),
@@ -89,7 +91,7 @@ constexpr Row kRows[] = {
     Both("Dry Pint (US)", "dry pt", "cuinch*2150,42/64"),
     Both("Dry Quart (US)", "dry qt", "cuinch*2150,42/32"),
     Both("Dry Gallon (US)", "dry gal", "cuinch*2150,42/8"),
-    Both("Corn Gallon (1697)", "", "cuinch*268,8"),
+    Both("Half Peck (US)", "", "cuinch*2150,42/8"),
     Both("Apple Box (US Standard)", "", "cuinch*10,5*11,5*18"),
     Both("Peck (US)", "pk", "cuinch*2150,42/4"),
     Both("Half Bushel (US)", "", "cuinch*2150,42/2"),
@@ -171,8 +173,9 @@ constexpr Row kRows[] = {
     Both("Hemimedimnon", "", "0,00027*96"),
     Both("Medimnos", "", "0,00027*192"),
     Both("Artabe (Herodot)", "", "0,00027*204"),
-    Pair("Kubikfuß (attisch)", "Cubic Foot (Attic)", "", "0,296^3"),
-    Pair("Kubikelle (attisch)", "Cubic Cubit (Attic)", "", "0,444^3"),
+    // On the Attic foot and pechys (1 1/2 feet) of the length list.
+    Pair("Kubikfuß (attisch)", "Cubic Foot (Attic)", "", "0,3083^3"),
+    Pair("Kubikelle (attisch)", "Cubic Cubit (Attic)", "", "(0,3083*1,5)^3"),
 
     Group("Antikes Mesopotamien", "Ancient Mesopotamian"),  // sila (qa) of about 1 l
     Pair("Gin (Schekel)", "Gin (Shekel)", "", "0,001/60"),
@@ -181,7 +184,7 @@ constexpr Row kRows[] = {
     Both("Barig (Pi)", "", "0,06"),
     Both("Gur (Kur)", "", "0,3"),
     Both("Gur-sag-gal (Lagasch)", "", "0,144"),
-    Both("Imeru (Neuassyrisch)", "", "0,1"),
+    Pair("Imeru (Neuassyrisch)", "Imeru (Neo-Assyrian)", "", "0,1"),
 
     Group("Antikes Rom Flüssig", "Ancient Rome Fluid"),  // sextarius of 35,4 cubic inches
     Both("Ligula", "", "cuinch*35,4/48"),
@@ -274,9 +277,9 @@ constexpr Row kRows[] = {
     Both("Sester (Baden)", "", "0,015"),
     Both("Malter (Baden)", "", "0,15"),
     Both("Zuber (Baden)", "", "1,5"),
-    Pair("Kubikzoll (Baden)", "Cubic Zoll (Baden)", "", "0,03^3"),
-    Pair("Kubikfuß (Baden)", "Cubic Fuß (Baden)", "", "0,3^3"),
-    Pair("Kubikrute (Baden)", "Cubic Rute (Baden)", "", "3^3"),
+    Pair("Kubikzoll (Baden)", "Cubic Inch (Baden)", "", "0,03^3"),
+    Pair("Kubikfuß (Baden)", "Cubic Foot (Baden)", "", "0,3^3"),
+    Pair("Kubikrute (Baden)", "Cubic Rod (Baden)", "", "3^3"),
     Pair("Klafter (Baden, Holz)", "Klafter (Baden, Firewood)", "", "0,3^3*144"),
     Both("Schoppen (Württemberg)", "", "0,29393/640"),  // Württemberg 1806, Eimer of 293,93 l
     Pair("Maß (Württemberg, Helleich)", "Maß (Württemberg, Clear Measure)", "", "0,29393/160"),
@@ -289,9 +292,9 @@ constexpr Row kRows[] = {
     Both("Vierling (Württemberg)", "", "0,177226/32"),
     Both("Simri (Württemberg)", "", "0,177226/8"),
     Both("Scheffel (Württemberg)", "", "0,177226"),
-    Pair("Kubikzoll (Württemberg)", "Cubic Zoll (Württemberg)", "", "0,02865^3"),
-    Pair("Kubikfuß (Württemberg)", "Cubic Fuß (Württemberg)", "", "0,2865^3"),
-    Pair("Kubikrute (Württemberg)", "Cubic Rute (Württemberg)", "", "2,865^3"),
+    Pair("Kubikzoll (Württemberg)", "Cubic Inch (Württemberg)", "", "0,02865^3"),
+    Pair("Kubikfuß (Württemberg)", "Cubic Foot (Württemberg)", "", "0,2865^3"),
+    Pair("Kubikrute (Württemberg)", "Cubic Rod (Württemberg)", "", "2,865^3"),
     Pair("Klafter (Württemberg, Holz)", "Klafter (Württemberg, Firewood)", "", "0,2865^3*144"),
     Both("Quartier (Hamburg)", "", "0,00090571"),  // Hamburg, Quartier of 0,90571 l
     Both("Kanne (Hamburg)", "", "0,00090571*2"),
@@ -301,21 +304,21 @@ constexpr Row kRows[] = {
     Both("Anker (Hamburg)", "", "0,00090571*40"),
     Both("Ahm (Hamburg)", "", "0,00090571*160"),
     Both("Oxhoft (Hamburg)", "", "0,00090571*240"),
-    Pair("Kubikfuß (Hamburg)", "Cubic Fuß (Hamburg)", "", "0,28657^3"),
+    Pair("Kubikfuß (Hamburg)", "Cubic Foot (Hamburg)", "", "0,28657^3"),
     Both("Spint (Bremen)", "", "0,07414/16"),  // Bremen, Scheffel of 74,14 l
     Both("Viertel (Bremen)", "", "0,07414/4"),
     Both("Scheffel (Bremen)", "", "0,07414"),
     Both("Last (Bremen)", "", "0,07414*40"),
-    Pair("Kubikfuß (Bremen)", "Cubic Fuß (Bremen)", "", "0,28935^3"),
+    Pair("Kubikfuß (Bremen)", "Cubic Foot (Bremen)", "", "0,28935^3"),
     Both("Quartier (Braunschweig)", "", "0,0009367"),  // Braunschweig, Himten of 31,145 l
     Both("Himten (Braunschweig)", "", "0,031145"),
     Both("Scheffel (Braunschweig)", "", "0,031145*10"),
     Both("Wispel (Braunschweig)", "", "0,031145*40"),
-    Pair("Kubikfuß (Braunschweig)", "Cubic Fuß (Braunschweig)", "", "0,28536^3"),
+    Pair("Kubikfuß (Braunschweig)", "Cubic Foot (Braunschweig)", "", "0,28536^3"),
     Both("Scheffel (Mecklenburg)", "", "0,0389"),  // Rostock Scheffel of 38,9 l
     Both("Drömt (Mecklenburg)", "", "0,0389*12"),
     Both("Last (Mecklenburg)", "", "0,0389*96"),
-    Pair("Kubikfuß (Nürnberg)", "Cubic Fuß (Nuremberg)", "", "0,30386^3"),
+    Pair("Kubikfuß (Nürnberg)", "Cubic Foot (Nuremberg)", "", "0,30386^3"),
     Both("Last", "", "6,596"),  // grain last of 120 and of 60 Scheffel of 54,96 l
     Both("Last", "", "3,298"),
     Both("Schoppen (1868)", "", "0,0005"),  // Maß- und Gewichtsordnung 1868
@@ -349,13 +352,11 @@ constexpr Row kRows[] = {
     Both("Tovet", "", "cuinch*2150,42/2"),
     Both("Bushel (Winchester)", "bu", "cuinch*2150,42"),
     Both("Bushel (Henry VII Standard)", "", "cuinch*2145,6"),
-    Both("Firlot", "", "cuinch*2150,42*1,5"),
     Both("Strike (Winchester)", "", "cuinch*2150,42*2"),
     Both("Hobbet", "", "cuinch*2150,42*2,5"),
     Both("Sack (Winchester)", "", "cuinch*2150,42*3"),
     Both("Amber", "", "cuinch*2150,42*4"),
     Both("Coomb (Winchester)", "", "cuinch*2150,42*4"),
-    Both("Boll", "", "cuinch*2150,42*6"),
     Both("Seam", "", "cuinch*2150,42*8"),
     Both("Quarter (Winchester)", "qr", "cuinch*2150,42*8"),
     Both("Chaldron (London)", "", "cuinch*2150,42*36"),
@@ -363,6 +364,8 @@ constexpr Row kRows[] = {
     Both("Last (Winchester)", "", "cuinch*2150,42*80"),
     Both("Trug", "", "cuinch*2150,42*2/3"),
     Both("Chaldron (Newcastle)", "", "cuinch*2150,42*72"),
+    Both("Corn Gallon (1697)", "", "cuinch*268,8"),  // the Winchester measure as fixed in 1697
+    Both("Heaped Bushel (Winchester)", "", "cuinch*2150,42*1,278"),
 
     Group("England Wein", "England Wine"),  // Queen Anne's wine gallon of 1707, 231 cubic inches
     Pair("Weingallone", "Wine Gallon", "", "cuinch*231"),
@@ -433,8 +436,8 @@ constexpr Row kRows[] = {
     Both("Mesten (Frankfurt)", "", "0,11474/8"),
     Both("Simmer (Frankfurt)", "", "0,11474/4"),
     Both("Malter (Frankfurt)", "", "0,11474"),
-    Pair("Kubikzoll (Frankfurt)", "Cubic Zoll (Frankfurt)", "", "(0,28461/12)^3"),
-    Pair("Kubikfuß (Frankfurt)", "Cubic Fuß (Frankfurt)", "", "0,28461^3"),
+    Pair("Kubikzoll (Frankfurt)", "Cubic Inch (Frankfurt)", "", "(0,28461/12)^3"),
+    Pair("Kubikfuß (Frankfurt)", "Cubic Foot (Frankfurt)", "", "0,28461^3"),
     Pair("Klafter (Frankfurt, Holz)", "Klafter (Frankfurt, Firewood)", "", "0,28461^3*144"),
 
     Group("Hong Kong"),  // chek of exactly 0,371475 m
@@ -456,7 +459,7 @@ constexpr Row kRows[] = {
     Both("Moggio (Florenz)", "", "0,024363*24"),
 
     Group("Hannover"),  // Fuß of 0,29209 m
-    Pair("Kubikfuß (Hannover)", "Cubic Fuß (Hannover)", "", "0,29209^3"),
+    Pair("Kubikfuß (Hannover)", "Cubic Foot (Hannover)", "", "0,29209^3"),
 
     Group("Hannover Flüssig", "Hannover Fluid"),  // Stübchen of 3,8937 l
     Both("Nößel (Hannover)", "", "0,0038937/8"),
@@ -477,8 +480,8 @@ constexpr Row kRows[] = {
     Both("Malter (Hannover)", "", "0,031152*6"),
     Both("Wispel (Hannover)", "", "0,031152*36"),
     Both("Last (Hannover)", "", "0,031152*96"),
-    Pair("Kubikzoll (Hannover)", "Cubic Zoll (Hannover)", "", "(0,29209/12)^3"),
-    Pair("Kubikrute (Hannover)", "Cubic Rute (Hannover)", "", "(0,29209*16)^3"),
+    Pair("Kubikzoll (Hannover)", "Cubic Inch (Hannover)", "", "(0,29209/12)^3"),
+    Pair("Kubikrute (Hannover)", "Cubic Rod (Hannover)", "", "(0,29209*16)^3"),
     Pair("Klafter (Hannover, Holz)", "Klafter (Hannover, Firewood)", "", "0,29209^3*144"),
 
     Group("Hessen Flüssig", "Hesse Fluid"),  // Grand Duchy of Hesse 1821: Maß of 2 l
@@ -529,13 +532,16 @@ constexpr Row kRows[] = {
     Both("Kunca", "", "0,00454609*10"),
     Both("Nalih", "", "0,00454609*16"),
 
-    Group("Malta Bier Wein", "Malta Beer Wine"),  // Maltese measures, karrafa of 0,6928 l
-    Both("Terz", "", "0,0006928/3"),
+    // Maltese ordinance of 1921 on the kartoċċ of a quarter imperial gallon: terz 1/4,
+    // kwarta 4 3/4, ġarra 9 1/2, barmil 38 kartoċċ (sizes.com "Malta units of liquid
+    // capacity"). The karrafa of 0,6928 l and the botta on it are older readings.
+    Group("Malta Bier Wein", "Malta Beer Wine"),
+    Both("Terz", "", "0,00454609/16"),
     Both("Nofs Karrafa", "", "0,0006928/2"),
     Both("Karrafa", "", "0,0006928"),
-    Both("Kwarta", "", "0,0006928*4"),
-    Both("Garra", "", "0,0006928*16"),
-    Both("Barmil", "", "0,0006928*64"),
+    Both("Kwarta", "", "0,00454609/4*19/4"),
+    Both("Garra", "", "0,00454609/4*19/2"),
+    Both("Barmil", "", "0,00454609/4*38"),
     Both("Botta", "", "0,0006928*640"),
 
     Group("Malta Milch Öl", "Malta Milk Oil"),  // Maltese oil and milk measures, kafiz of 20,8 l
@@ -555,11 +561,11 @@ constexpr Row kRows[] = {
     Both("Tomna", "", "0,01818"),
     Both("Salma", "", "0,01818*16"),
 
-    Group("Malta Cubic"),  // Maltese foot of 11 inches, palm of 0,26196 m, cane of 8 palms
-    Pair("Kubikzoll (Malta)", "Cubic Inch (Malta)", "", "(inch*11/12)^3"),
-    Pair("Kubikfuß (Malta)", "Cubic Foot (Malta)", "", "(inch*11)^3"),
-    Pair("Kubikspanne (Xiber)", "Cubic Palm (Xiber)", "", "0,26196^3"),
-    Pair("Kubikrute (Qasba)", "Cubic Cane (Qasba)", "", "2,09568^3"),
+    Group("Malta Cubic"),  // cubes of the length list's pulzier, pied, xiber and qasba (2,0955 m)
+    Pair("Kubikzoll (Malta)", "Cubic Inch (Malta)", "", "(2,0955/96)^3"),
+    Pair("Kubikfuß (Malta)", "Cubic Foot (Malta)", "", "0,2838^3"),
+    Pair("Kubikspanne (Xiber)", "Cubic Palm (Xiber)", "", "(2,0955/8)^3"),
+    Pair("Kubikrute (Qasba)", "Cubic Cane (Qasba)", "", "2,0955^3"),
 
     Group("Mittelpersien", "Middle Persia"),  // measures of Iraq and western Iran after Hinz
     Both("Mudd", "", "0,00105"),
@@ -569,8 +575,8 @@ constexpr Row kRows[] = {
     Both("Qafiz (Irak)", "", "0,00105*7*8"),
     Both("Jarib (Persien)", "", "0,00105*7*8*4"),
     Both("Kurr", "", "0,00105*7*8*60"),
-    Both("Mann (Flüssig)", "", "0,00083"),
-    Both("Ratl (Flüssig)", "", "0,00083/2"),
+    Pair("Mann (Flüssig)", "Mann (Fluid)", "", "0,00083"),
+    Pair("Ratl (Flüssig)", "Ratl (Fluid)", "", "0,00083/2"),
     Both("Kapich", "", "0,00108*2"),
 
     Group("Niederlande", "Netherlands"),  // Dutch metric names of 1820
@@ -638,17 +644,17 @@ constexpr Row kRows[] = {
     Both("Artaba", "", "0,00027*204"),
 
     Group("Preußen vor 1816", "Prussia before 1816"),  // Rhineland foot of 0,31387 m
-    Pair("Kubikzoll", "Cubic Zoll", "", "(0,31387/12)^3"),
-    Pair("Kubikfuß", "Cubic Fuß", "", "0,31387^3"),
+    Pair("Kubikzoll", "Cubic Inch", "", "(0,31387/12)^3"),
+    Pair("Kubikfuß", "Cubic Foot", "", "0,31387^3"),
     Pair("Klafter (Holz)", "Klafter (Firewood)", "", "0,31387^3*108"),
 
     Group("Preußen 1816", "Prussia 1816"),  // measure law of 1816: Fuß of 0,3138535 m
-    Pair("Kubikzoll", "Cubic Zoll", "", "(0,3138535/12)^3"),
-    Pair("Kubikfuß", "Cubic Fuß", "", "0,3138535^3"),
-    Pair("Kubikelle", "Cubic Elle", "", "0,66694^3"),
+    Pair("Kubikzoll", "Cubic Inch", "", "(0,3138535/12)^3"),
+    Pair("Kubikfuß", "Cubic Foot", "", "0,3138535^3"),
+    Pair("Kubikelle", "Cubic Ell", "", "0,66694^3"),
     Both("Schachtrute", "", "0,3138535^3*144"),
     Pair("Kubikklafter", "Cubic Klafter", "", "(0,3138535*6)^3"),
-    Pair("Kubikrute", "Cubic Rute", "", "(0,3138535*12)^3"),
+    Pair("Kubikrute", "Cubic Rod", "", "(0,3138535*12)^3"),
     Pair("Klafter (Holz)", "Klafter (Firewood)", "", "0,3138535^3*108"),
     Pair("Haufen (Torf)", "Haufen (Peat)", "", "0,3138535^3*480"),
     Pair("Kubiklachter", "Cubic Lachter", "", "2,0924^3"),
@@ -737,8 +743,8 @@ constexpr Row kRows[] = {
 
     Group("Sachsen", "Saxony"),  // Dresden Fuß of 0,2832 m
     Both("Kubikzoll", "", "0,000013142864 "),
-    Pair("Kubikfuß", "Cubic Fuß", "", "0,2832^3"),
-    Pair("Kubikelle", "Cubic Elle", "", "0,5664^3"),
+    Pair("Kubikfuß", "Cubic Foot", "", "0,2832^3"),
+    Pair("Kubikelle", "Cubic Ell", "", "0,5664^3"),
 
     Group("Sachsen Trocken", "Saxony Dry"),  // Dresden Scheffel of 103,83 l
     Both("Mäßchen", "", "0,10383/64"),
@@ -781,11 +787,11 @@ constexpr Row kRows[] = {
 
     Group("Schweiz", "Switzerland"),  // concordat of 1838: Fuß of 0,3 m
     Pair("Kubiklinie", "Cubic Linie", "", "0,003^3"),
-    Pair("Kubikzoll", "Cubic Zoll", "", "0,03^3"),
-    Pair("Kubikfuß", "Cubic Fuß", "", "0,027"),
-    Pair("Kubikelle", "Cubic Elle", "", "0,216"),
+    Pair("Kubikzoll", "Cubic Inch", "", "0,03^3"),
+    Pair("Kubikfuß", "Cubic Foot", "", "0,027"),
+    Pair("Kubikelle", "Cubic Ell", "", "0,216"),
     Pair("Kubikklafter", "Cubic Klafter", "", "5,832"),
-    Pair("Kubikrute", "Cubic Rute", "", "27"),
+    Pair("Kubikrute", "Cubic Rod", "", "27"),
     Pair("Klafter (Holz)", "Klafter (Firewood)", "", "0,027*108"),
 
     Group("Schweiz Trocken", "Switzerland Dry"),  // concordat of 1838: Viertel of 15 l
@@ -829,7 +835,7 @@ constexpr Row kRows[] = {
     Both("Çinik", "", "0,0369/4"),
     Both("Yarım Kile", "", "0,0369/2"),
     Both("Kile", "", "0,0369"),
-    Both("Oka (Flüssig)", "", "0,00128"),
+    Pair("Oka (Flüssig)", "Oka (Fluid)", "", "0,00128"),
     Both("Çiläk (Vedro)", "", "0,0122994"),
     Both("Mičkä (Bochka)", "", "0,0122994*40"),
     Both("Çirek (Chetvert)", "", "0,00327984*64"),
@@ -840,12 +846,17 @@ constexpr Row kRows[] = {
     Both("Sat", "", "0,025"),
     Both("Kwian", "", "2"),
 
-    Group("Tibet"),  // grain measure: 1 khal = 20 bre, 1 bre = 6 phul; khal of about 12,6 l
+    // Grain measure: 1 khal = 20 bre, 1 bre = 6 phul; khal of about 12,6 l. The treasury
+    // counted 120 nang gi rdog-ma to the phul; the 'bo is a measuring box of 20 bre
+    // (tibet-encyclopaedia.de "Hohlmaße"; Rangjung Yeshe dictionary, 'bo).
+    Group("Tibet"),
+    Both("Nang gi rdog-ma", "", "0,0126/120/120"),
     Both("Skyor", "", "0,0126/240"),
     Both("Phul", "", "0,0126/120"),
     Both("Phorpa", "", "0,0126/60"),
     Both("Bre", "", "0,0126/20"),
     Both("Khal", "", "0,0126"),
+    Both("'Bo", "", "0,0126"),
     Both("Khur", "", "0,0126*2"),
 
     Group("Türkei", "Turkey"),  // Istanbul kile of 36,9 l

@@ -155,9 +155,7 @@ TEST(Cli, ListsCategoriesUnitsAndTheDump) {
     z = l.out.split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(z[0],
               QStringLiteral("category\tlanguage\tindex\tgroup\tname\tabbreviation\tfactor\tbase_value"));
-    // Eight English area units and two volume units are still missing (see the
-    // catalog content tests).
-    EXPECT_EQ(z.size(), 4728 - 8 - 2 + 1);
+    EXPECT_EQ(z.size(), 4728 + 1);  // the header and every unit of the English lists
     for (const QString& zeile : z) ASSERT_EQ(zeile.count('\t'), 7) << zeile.toStdString();
     EXPECT_TRUE(z.contains(QStringLiteral("length\ten\t12\tInternational\tInch/Zoll\tin\tINCH\t0.0254")));
 }

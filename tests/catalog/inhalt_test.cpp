@@ -1,10 +1,8 @@
 // The content of every category: groups, counts, defaults and every factor.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <cmath>
-#include <iostream>
-#include <map>
-#include <set>
 #include <vector>
 
 #include "catalog/katalog.h"
@@ -39,17 +37,9 @@ struct Melder : quarnelo::conversion::Melder {
 
 const QString kSprachen[] = {QStringLiteral("de"), QStringLiteral("en")};
 
-// Units that still could not be sourced, per category and German group name:
-// the group lists of these categories are asserted with exactly this shortfall
-// (a group short of all its units does not appear at all).
-const std::map<std::string, std::map<std::string, int>> kFehlend = {
-    {"area", {{"Indien Manipur", 5}, {"Markatal Färöer", 3}}},
-    {"volume", {{"Tibet", 2}}},
-};
-
 TEST(Katalog, EveryCategoryHasItsGroupsInOrderWithTheirCounts) {
+    int summe[2] = {};
     for (const ExpCategory& c : kExpected) {
-        const auto fehlt = kFehlend.find(c.key);
         for (const QString& spr : kSprachen) {
             const bool de = spr == QLatin1String("de");
             Katalog k;
@@ -60,17 +50,14 @@ TEST(Katalog, EveryCategoryHasItsGroupsInOrderWithTheirCounts) {
                 ++runs.back().second;
             }
             std::vector<std::pair<QString, int>> want;
-            for (const ExpGroup& g : c.groups) {
-                int n = de ? g.countDe : g.countEn;
-                if (fehlt != kFehlend.end()) {
-                    const auto f = fehlt->second.find(g.de);
-                    if (f != fehlt->second.end()) n -= f->second;
-                }
-                if (n > 0) want.push_back({QString::fromUtf8(de ? g.de : g.en), n});
-            }
+            for (const ExpGroup& g : c.groups)
+                want.push_back({QString::fromUtf8(de ? g.de : g.en), de ? g.countDe : g.countEn});
             EXPECT_EQ(runs, want) << c.key << " " << spr.toStdString();
+            summe[de ? 0 : 1] += static_cast<int>(k.Einheitenliste.size());
         }
     }
+    EXPECT_EQ(summe[0], 4781);
+    EXPECT_EQ(summe[1], 4728);
 }
 
 TEST(Katalog, DefaultPositionsSelectTheNamedUnits) {
@@ -93,6 +80,7 @@ TEST(Katalog, DefaultPositionsSelectTheNamedUnits) {
         {"time", "en", 17, "Year"},
         {"speed", "de", 13, "Meilen pro Sekunde"},
         {"speed", "en", 13, "Mile per Minute"},
+        {"acceleration", "de", 12, "Mile per Second Squared"},
         {"acceleration", "de", 21, "Knoten pro Sekunde"},
         {"flow", "en", 6, "Sverdrup"},
         {"kitchen", "en", 17, "Cup"},
@@ -193,6 +181,39 @@ TEST(Katalog, ListedRowsStandAsWritten) {
     EXPECT_TRUE(barn);
 }
 
+// The English lists name units in English words, except for the few display
+// names that have always been bilingual; and units stand in their country's groups.
+TEST(Katalog, EnglishListsUseEnglishWordsAndCountryGroups) {
+    const QRegularExpression deutsch(
+        QStringLiteral("(?<!\\w)(Fuß|Zoll|Elle|Meile|Rute|Flüssig|Golfball|Kubik\\w*|Mikro\\w*)(?!\\w)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const QStringList feste = {QStringLiteral("Inch/Zoll"), QStringLiteral("Foot/Fuß"),
+                               QStringLiteral("Statute Mile/Meile"), QStringLiteral("Zoll"),
+                               QStringLiteral("Kubikzoll")};
+    for (const char* key : {"length", "area", "volume", "temperature"}) {
+        Katalog k;
+        k.KategorieLaden(QString::fromLatin1(key), Katalog::Liste, QStringLiteral("en"));
+        for (const TUnitEntry& e : k.Einheitenliste)
+            EXPECT_TRUE(feste.contains(e.Einheit) || !deutsch.match(e.Einheit).hasMatch())
+                << e.Anzeige.toStdString();
+    }
+    Katalog k;
+    k.KategorieLaden(QStringLiteral("volume"), Katalog::Liste, QStringLiteral("en"));
+    int gefunden = 0;
+    for (const TUnitEntry& e : k.Einheitenliste) {
+        const std::string was = e.Anzeige.toStdString();
+        if (e.Einheit.startsWith(QLatin1String("Firlot")) || e.Einheit.startsWith(QLatin1String("Boll"))) {
+            ++gefunden;
+            EXPECT_TRUE(e.Ordnung.startsWith(QLatin1String("Scotland"))) << was;
+        }
+        if (e.Einheit == QLatin1String("Corn Gallon (1697)")) {
+            ++gefunden;
+            EXPECT_TRUE(e.Ordnung.startsWith(QLatin1String("England"))) << was;
+        }
+    }
+    EXPECT_EQ(gefunden, 5);  // wheat and barley firlot and boll, the corn gallon
+}
+
 // Factors that were plainly wrong as first written: each unit must now carry its
 // sound size (every entry of that name in the list).
 TEST(Katalog, MendedFactorsHaveTheirSoundSizes) {
@@ -225,8 +246,10 @@ TEST(Katalog, MendedFactorsHaveTheirSoundSizes) {
 
 // Documented relations between units: a unit of one list is a multiple of a
 // power of another unit (a square or cubic unit built on a length unit of the
-// length list, or a subdivision in the same group). Each row was once wrong:
-// feet of other sizes, a stray digit, a subdivision four or ten times off.
+// length list, a subdivision in the same group, a unit defined on another).
+// Each row was once wrong, or is a unit added later: feet of other sizes, a
+// stray digit, a subdivision off by a factor, an inverted ratio. A unit whose
+// display text occurs twice is checked in every entry, or in the one named.
 TEST(Katalog, UnitsKeepTheirDocumentedRelations) {
     struct F {
         const char* key;
@@ -236,15 +259,17 @@ TEST(Katalog, UnitsKeepTheirDocumentedRelations) {
         int potenz;
         long double vielfach;
         double toleranz = 1e-12;
+        int eintrag = -1;  // which entry of a display text that occurs twice; -1 for every one
     };
+    const long double kCandela = 1 / 0.981L;  // the candela of 1948 is 0,981 international candle
     const F faelle[] = {
         {"area", "Square Foot (Lübeck), Germany", "length", "Foot (Lübeck), Germany", 2, 1},
-        {"area", "Square Rute (Lübeck), Germany", "length", "Rod (Lübeck), Germany", 2, 1},
+        {"area", "Square Rod (Lübeck), Germany", "length", "Rod (Lübeck), Germany", 2, 1},
         {"area", "Square Foot (Bremen), Germany", "length", "Foot (Bremen), Germany", 2, 1},
-        {"area", "Square Geest Rute (Hamburg), Germany", "length", "Geest Rod (Hamburg), Germany", 2, 1},
+        {"area", "Square Geest Rod (Hamburg), Germany", "length", "Geest Rod (Hamburg), Germany", 2, 1},
         {"area", "Square Foot (Cologne), Germany", "length", "Foot (Cologne), Germany", 2, 1},
-        {"area", "Square Rute (Brunswick), Germany", "length", "Rod (Brunswick), Germany", 2, 1},
-        {"area", "Square Rute (Oldenburg), Germany", "length", "Rod (Oldenburg), Germany", 2, 1},
+        {"area", "Square Rod (Brunswick), Germany", "length", "Rod (Brunswick), Germany", 2, 1},
+        {"area", "Square Rod (Oldenburg), Germany", "length", "Rod (Oldenburg), Germany", 2, 1},
         {"area", "Square Potrzebie, Potrzebie", "length", "Potrzebie (pz), Potrzebie", 2, 1},
         {"area", "Planck Area, Physics", "length", "Planck Length (lP), Physics", 2, 1},
         {"area", "Square Bloit, Zork", "length", "Bloit, Zork", 2, 1},
@@ -266,24 +291,89 @@ TEST(Katalog, UnitsKeepTheirDocumentedRelations) {
         {"length", "Anguli, Tibet", "length", "Yava, Tibet", 1, 7},
         {"length", "Sor mo, Tibet", "length", "Nas, Tibet", 1, 7},
         {"length", "Yava, Tibet", "length", "Muyaw, Burmese System, Burma", 1, 1},
-        {"area", "Square Rute, Saxony", "length", "Surveyor's Rod (Saxony), Saxony", 2, 1},
+        {"area", "Square Rod, Saxony", "length", "Surveyor's Rod (Saxony), Saxony", 2, 1},
+        // Maltese measures of 1921 on the length list's qasba, xiber, pulzier and pied.
+        {"area", "Kejla, Malta Land", "area", "Tomna, Malta Land", 1, 1.0L / 60},
+        {"area", "Tomna, Malta Land", "length", "Qasba, Malta", 2, 256},
+        {"area", "Pulzier Kwadru, Malta Square", "length", "Pulzier, Malta", 2, 1},
+        {"area", "Xiber Kwadru, Malta Square", "length", "Xiber, Malta", 2, 1},
+        {"area", "Pied Kwadru, Malta Square", "length", "Pied (Malta), Malta", 2, 1},
+        {"area", "Qasba Kwadra, Malta Square", "length", "Qasba, Malta", 2, 1},
+        {"volume", "Cubic Inch (Malta), Malta Cubic", "length", "Pulzier, Malta", 3, 1},
+        {"volume", "Cubic Foot (Malta), Malta Cubic", "length", "Pied (Malta), Malta", 3, 1},
+        {"volume", "Cubic Palm (Xiber), Malta Cubic", "length", "Xiber, Malta", 3, 1},
+        {"volume", "Cubic Cane (Qasba), Malta Cubic", "length", "Qasba, Malta", 3, 1},
+        // The kartoċċ is two imperial pints: terz 1/4, kwarta 4 3/4, ġarra 9 1/2, barmil 38 of it.
+        {"volume", "Terz, Malta Beer Wine", "volume", "Pint (Imperial) (pt), Imperial British", 1, 0.5L},
+        {"volume", "Kwarta, Malta Beer Wine", "volume", "Pint (Imperial) (pt), Imperial British", 1, 9.5L},
+        {"volume", "Garra, Malta Beer Wine", "volume", "Pint (Imperial) (pt), Imperial British", 1, 19},
+        {"volume", "Barmil, Malta Beer Wine", "volume", "Pint (Imperial) (pt), Imperial British", 1, 76},
+        {"area", "Album, Denmark", "area", "Tønde Land, Denmark", 1, 1.0L / 96},
+        {"area", "Hufe/Hube, Germany", "area", "Morgen (Today), Germany", 1, 30, 1e-12, 1},
+        {"area", "Plethron, Ancient Greece", "length", "Plethron, Ancient Greece", 2, 1},
+        {"volume", "Cubic Foot (Attic), Ancient Greece", "length", "Pous (Attic Foot), Ancient Greece", 3, 1},
+        {"volume", "Cubic Cubit (Attic), Ancient Greece", "length", "Pechys, Ancient Greece", 3, 1},
+        // British culinary measures in imperial fluid ounces.
+        {"volume", "Teacup (Imperial), Imperial British", "volume",
+         "Fluid Ounce (Imperial) (fl.oz.), Imperial British", 1, 5},
+        {"volume", "Breakfast Cup (Imperial), Imperial British", "volume",
+         "Fluid Ounce (Imperial) (fl.oz.), Imperial British", 1, 8},
+        {"kitchen", "Breakfast Cup, British Imperial", "kitchen", "Fluid Ounce (fl.oz.), British Imperial", 1,
+         8},
+        {"kitchen", "Wineglass, British Imperial", "kitchen", "Fluid Ounce (fl.oz.), British Imperial", 1, 2},
+        {"energy", "Thermie (th), France", "energy", "Calorie (15°C) (cal 15°C), General", 1, 1e6L},
+        {"energy", "Pferdestärkenstunde (PSh), General", "power", "Pferdestärke (PS), General", 1, 3600},
+        {"power", "Horsepower (hp), General", "power", "Foot-Pound per Second (ft·lbf/s), Anglo American", 1,
+         550},
+        {"time", "Shake, Others", "time", "Nanosecond (ns), General", 1, 10},
+        {"luminousintensity", "International Candle, General", "luminousintensity", "Candela (cd), General",
+         1, kCandela},
+        {"luminousintensity", "Internationale Kerze, General", "luminousintensity", "Candela (cd), General",
+         1, kCandela},
+        {"luminousintensity", "Candlepower (Old, before 1948) (cp), General", "luminousintensity",
+         "Candela (cd), General", 1, kCandela},
+        {"radiationabsorbeddose", "Röntgen Equivalent Physical (rep), General", "radiationabsorbeddose",
+         "Erg per Gram, General", 1, 93},
+        // Radon concentrations per litre: the eman is 1E-10 curie, as nearly as 3,64 eman make 13,4545 Bq.
+        {"radiationactivity", "Mache Unit (ME), General", "radiationactivity", "Eman, General", 1, 3.64L},
+        {"radiationactivity", "Mache Einheit (ME), General", "radiationactivity", "Eman, General", 1, 3.64L},
+        {"radiationactivity", "Stat (St), General", "radiationactivity", "Mache Unit (ME), General", 1, 1000},
+        {"radiationactivity", "Eman, General", "radiationactivity", "Curie (Ci), General", 1, 1e-10L, 2e-3},
+        // Units added to their groups.
+        {"area", "Lourak, India Manipur", "area", "Pari, India Manipur", 1, 1.0L / 2},
+        {"area", "Tong, India Manipur", "area", "Loushal, India Manipur", 1, 1.0L / 2},
+        {"area", "Loukhai, India Manipur", "area",
+         "Square Foot/Quadratfuß/Pied Carré (sq.ft.), Anglo-American", 1, 13612.5L},
+        {"area", "Mørk, Markatal Faroe Islands", "area", "Square Kilometre ((km)²), Metric", 1, 0.64L},
+        {"area", "Skinn, Markatal Faroe Islands", "area", "Mørk, Markatal Faroe Islands", 1, 1.0L / 320},
+        {"area", "Gyllin, Markatal Faroe Islands", "area", "Skinn, Markatal Faroe Islands", 1, 20},
+        {"volume", "Nang gi rdog-ma, Tibet", "volume", "Phul, Tibet", 1, 1.0L / 120},
+        {"volume", "'Bo, Tibet", "volume", "Bre, Tibet", 1, 20},
     };
-    auto basis = [](const char* key, const char* anzeige) -> long double {
+    // The base value of every entry with this display text, in list order.
+    auto basis = [](const char* key, const char* anzeige) {
         Katalog k;
         k.KategorieLaden(QString::fromLatin1(key), Katalog::Liste, QStringLiteral("en"));
+        std::vector<long double> werte;
         for (const TUnitEntry& e : k.Einheitenliste) {
             if (e.Anzeige != QString::fromUtf8(anzeige)) continue;
             Melder m;
-            return FaktorAnwenden(e.Faktor, 1, 1, ',', &m);
+            werte.push_back(FaktorAnwenden(e.Faktor, 1, 1, ',', &m));
         }
-        ADD_FAILURE() << key << " has no unit " << anzeige;
-        return 0;
+        if (werte.empty()) ADD_FAILURE() << key << " has no unit " << anzeige;
+        return werte;
     };
     for (const F& f : faelle) {
-        const long double soll =
-            f.vielfach * std::pow(basis(f.bezugKey, f.bezug), static_cast<long double>(f.potenz));
-        const long double ist = basis(f.key, f.einheit);
-        EXPECT_NEAR(static_cast<double>(ist / soll), 1.0, f.toleranz) << f.key << " " << f.einheit;
+        const std::vector<long double> bezug = basis(f.bezugKey, f.bezug);
+        if (bezug.empty()) continue;
+        const long double soll = f.vielfach * std::pow(bezug.front(), static_cast<long double>(f.potenz));
+        const std::vector<long double> ist = basis(f.key, f.einheit);
+        for (std::size_t i = 0; i < ist.size(); ++i) {
+            if (f.eintrag >= 0 && i != static_cast<std::size_t>(f.eintrag)) continue;
+            EXPECT_NEAR(static_cast<double>(ist[i] / soll), 1.0, f.toleranz)
+                << f.key << " " << f.einheit << " #" << i;
+        }
+        EXPECT_TRUE(f.eintrag < static_cast<int>(ist.size())) << f.einheit;
     }
 }
 

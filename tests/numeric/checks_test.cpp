@@ -24,11 +24,12 @@ TEST(IstGanzzahl, AcceptsThirtyTwoBitWholeNumbers) {
         bool ok;
         int wert;
     };
-    const F faelle[] = {{"12", true, 12},        {" -3", true, -3},       {"$1F", true, 31},
-                        {"0x10", true, 16},      {"x1f", true, 31},       {"2147483647", true, 2147483647},
-                        {"12 ", false, 0},       {"1,5", false, 0},       {"2147483648", false, 0},
-                        {"", false, 0},          {"$", false, 0},         {"-2147483648", true, INT32_MIN},
-                        {"$FFFFFFFF", true, -1}, {"$100000000", false, 0}};
+    const F faelle[] = {{"12", true, 12},        {" -3", true, -3},        {"$1F", true, 31},
+                        {"0x10", true, 16},      {"x1f", true, 31},        {"2147483647", true, 2147483647},
+                        {"12 ", false, 0},       {"1,5", false, 0},        {"2147483648", false, 0},
+                        {"", false, 0},          {"$", false, 0},          {"-2147483648", true, INT32_MIN},
+                        {"$FFFFFFFF", true, -1}, {"$100000000", false, 0}, {"-$10", true, -16},
+                        {"-0x10", true, -16}};
     for (const F& f : faelle) {
         int v = 99;
         EXPECT_EQ(IstGanzzahl(f.text, &v), f.ok) << f.text;
@@ -74,6 +75,13 @@ TEST(TermGueltig, AcceptsExactlyWhatTheEncodingAccepts) {
         {"INCH*7/8", true},
         {"CUINCH*277,41945*5/(160*12)", true},
         {"8*2^80", true},
+        // A minus after a constant is an infix operator, as after ")".
+        {"PI-1", true},
+        {"2*PI-1", true},
+        {"INCH-1", true},
+        {"sqinch-cuinch-1", true},
+        {"PI--1", true},
+        {"PI-", false},
     };
     for (const F& f : faelle) EXPECT_EQ(TermGueltig(f.text), f.ok) << f.text;
     // The code of a term longer than about 4930 characters exceeds the extended range.
@@ -122,6 +130,10 @@ TEST(WertFinden, ReadsTypedValues) {
         {"(2", ',', false, 0},
         {"()", ',', true, 0},
         {"2*-3", ',', true, -6},
+        {"PI-1", ',', true, 3.14159265358979323846L - 1},
+        {"2*PI-1", ',', true, 2 * 3.14159265358979323846L - 1},
+        {"INCH-1", ',', true, 0.0254L - 1},
+        {"1E-5000", ',', true, 0},  // underflow is no failure
     };
     for (const F& f : faelle) {
         long double v = 42;
@@ -143,6 +155,15 @@ TEST(WertFinden, LetsEvaluationErrorsThrough) {
     }
     EXPECT_THROW(WertFinden("1.000.000", v, ','), EvalError);
     EXPECT_THROW(WertFinden("FAK(2000)", v, ','), EvalError);
+    // A number beyond the extended range overflows; it does not read as 0.
+    for (const char* t : {"1E5000", "-1,5e+5000", "2*1E5000", "(1E99999)"}) {
+        try {
+            WertFinden(t, v, ',');
+            ADD_FAILURE() << t << " did not fail";
+        } catch (const EvalError& e) {
+            EXPECT_STREQ(e.what(), "Floating point overflow") << t;
+        }
+    }
     EXPECT_EQ(WertNormalisieren("2e-3", ','), "2*10^(-3)");
     EXPECT_EQ(WertNormalisieren("1,5E3", '.'), "1.5*10^3");
 }

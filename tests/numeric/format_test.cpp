@@ -36,6 +36,11 @@ TEST(Zahltext, WritesTheThreeFormats) {
         {2.5L, Format::Fixed, 18, 0, "3"},
         {12.0L, Format::Fixed, 18, 2, "12,00"},
         {0.0012L, Format::Fixed, 18, 6, "0,001200"},
+        // Values just below a power of ten keep their eighteenth digit.
+        {999999999999999999.0L, Format::Fixed, 18, 6, "999999999999999999,000000"},
+        {99999999999999999.9L, Format::General, 18, 3, "99999999999999999,9"},
+        {0.999999999999999999L, Format::General, 18, 3, "0,999999999999999999"},
+        {999999999999999999.75L, Format::General, 18, 3, "1E018"},  // rounds up into the next power
     };
     for (const F& f : faelle)
         EXPECT_EQ(Zahltext(f.wert, f.format, f.p, f.d, ','), f.text)
@@ -66,6 +71,14 @@ TEST(ZahlFormatieren, WritesRepeatingDecimalsAsFractions) {
         {1.25L, "1,25"},
         {0.3333333333333L, "1/3"},
         {3.333333333333333e-5L, "3,33333E-005"},  // a mantissa in scientific form is no fraction
+        // From 10 to 100 the last of the thirteen decimals shown may be rounded up.
+        {35.0L / 3, "35/3"},
+        {200.0L / 3, "200/3"},
+        {-200.0L / 3, "-200/3"},
+        {95.0L / 9, "95/9"},
+        {61.0L / 6, "61/6"},
+        {1187.0L / 12, "1187/12"},
+        {0.6666666666667L, "0,666667"},  // thirteen digits typed, rounded: no repetition beyond them
     };
     Zahlformat f;
     for (const F& c : faelle) EXPECT_EQ(ZahlFormatieren(c.wert, f), c.text) << static_cast<double>(c.wert);

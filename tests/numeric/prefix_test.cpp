@@ -41,10 +41,22 @@ TEST(BestesPraefix, BringsTheValueBetweenOneAndAThousand) {
         long double wert;
         const char* symbol;  // first characters of the box text
     };
-    const F faelle[] = {
-        {1, "Kein"},  {999.99L, "Kein"},        {1000, "k "},  {0.5L, "m "},        {-2500, "k "},
-        {0, "y "},    {0.000999L, "\xC2\xB5 "}, {1e30L, "Y "}, {999999.995L, "M "}, {999999.98L, "k "},
-        {1e-7L, "n "}};
+    const F faelle[] = {{1, "Kein"},
+                        {999.99L, "Kein"},
+                        {1000, "k "},
+                        {0.5L, "m "},
+                        {-2500, "k "},
+                        {0, "y "},
+                        {0.000999L, "\xC2\xB5 "},
+                        {1e30L, "Y "},
+                        {999999.995L, "M "},
+                        {999999.98L, "k "},
+                        {1e-7L, "n "},
+                        // Each threshold is 0,99999999 times its power of ten.
+                        {9.9999999e11L, "T "},
+                        {9.9999998e11L, "G "},
+                        {9.9999998e-13L, "f "},
+                        {9.9999999e-13L, "p "}};
     for (const F& f : faelle) {
         TPrefixFac p = BestesPraefix(f.wert, true);
         EXPECT_EQ(p.Vorsatz.rfind(f.symbol, 0), 0u) << static_cast<double>(f.wert) << " -> " << p.Vorsatz;

@@ -1,10 +1,13 @@
 #include "numeric/term.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
+
+#include "numeric/checks.h"
 
 using namespace quarnelo::numeric;
 
@@ -134,6 +137,68 @@ TEST(TermBerechnen, HandlesTheLongestAcceptedTermsWithoutBlowUp) {
     std::string summe = "1";
     for (int i = 0; i < 2450; ++i) summe += "+1";
     EXPECT_EQ(TermBerechnen(summe, 0, ','), 2451.0L);
+}
+
+// Runs `f` on a thread with a stack of `bytes`, the main-thread stack size of
+// other desktop systems, and waits for it.
+template <class F>
+void MitStapel(std::size_t bytes, F f) {
+    pthread_attr_t attr;
+    ASSERT_EQ(pthread_attr_init(&attr), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attr, bytes), 0);
+    pthread_t thread;
+    auto lauf = [](void* p) -> void* {
+        (*static_cast<F*>(p))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attr, lauf, &f), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+}
+
+TEST(TermBerechnen, EvaluatesTheDeepestAcceptedChainsOnAOneMegabyteStack) {
+    struct Kette {
+        const char* auf;  // repeated in front of the kern
+        const char* kern;
+        const char* zu;  // repeated behind it
+        long double (*erwartet)(int tiefe);
+    };
+    const Kette ketten[] = {
+        {"SQRT", "1", "", [](int) { return 1.0L; }},
+        {"LN", "1", "", [](int) { return 0.0L; }},
+        {"ABS", "(-2)", "", [](int) { return 2.0L; }},
+        {"(", "4", ")", [](int) { return 4.0L; }},
+        {"-", "5", "", [](int n) { return n % 2 ? -5.0L : 5.0L; }},
+        {"SQRT(", "16", ")", [](int) { return 1.0L; }},
+        {"2*(", "1", ")", [](int n) { return std::ldexp(1.0L, n); }},
+    };
+    for (const Kette& k : ketten) {
+        auto term = [&](int n) {
+            std::string t;
+            for (int i = 0; i < n; ++i) t += k.auf;
+            t += k.kern;
+            for (int i = 0; i < n; ++i) t += k.zu;
+            return t;
+        };
+        // The validator's code overflows the extended range beyond some depth.
+        int n = 1;
+        while (TermGueltig(term(n * 2))) n *= 2;
+        int bis = n * 2;
+        while (bis - n > 1) (TermGueltig(term((n + bis) / 2)) ? n : bis) = (n + bis) / 2;
+        ASSERT_GT(n, 1000) << k.auf;
+        const std::string tiefste = term(n);
+        long double wert = -1;
+        std::string fehler;
+        MitStapel(1 << 20, [&] {
+            try {
+                wert = TermBerechnen(tiefste, 0, ',');
+            } catch (const EvalError& e) {
+                fehler = e.what();
+            }
+        });
+        EXPECT_EQ(fehler, "") << k.auf;
+        EXPECT_EQ(wert, k.erwartet(n)) << k.auf << " x" << n;
+    }
 }
 
 TEST(Potenz, FollowsThePowerRule) {
