@@ -76,10 +76,9 @@ test)
     CC=clang CXX=clang++ build build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNELO_WERROR=ON \
         -DQUARNELO_BENCH=OFF
     ctest --test-dir build-clang --output-on-failure
-    # AddressSanitizer and UndefinedBehaviorSanitizer; the deepest accepted terms need a large stack
-    # under the sanitizers' larger frames.
+    # AddressSanitizer and UndefinedBehaviorSanitizer, on the default stack.
     build build-asan -DQUARNELO_SANITIZE=ON -DQUARNELO_BENCH=OFF -DQUARNELO_WERROR=ON
-    (ulimit -s 65536 && ctest --test-dir build-asan --output-on-failure)
+    ctest --test-dir build-asan --output-on-failure
     ;;
 *)
     echo "usage: tools/setup.sh run|test" >&2
