@@ -364,10 +364,13 @@ struct Abgleich {
         return false;
     }
 
+    // The display text, or its first part "Name (symbol)" as the output lines
+    // show it before the group.
     bool Anzeige(const IndexEinheit& e) const {
-        if (roh.find(", ") == string_view::npos) return false;
+        if (e.kuerzel.empty() && roh.find(", ") == string_view::npos) return false;
         std::string a(e.name);
         if (!e.kuerzel.empty()) a.append(" (").append(e.kuerzel).append(")");
+        if (a == roh) return true;
         a.append(", ").append(e.gruppe);
         return a == roh;
     }

@@ -44,6 +44,9 @@ TEST(Einheitensuche, RanksSymbolsDisplayTextsNamesAliasesPrefixesAndWords) {
         {false, "Pa", "Pascal (Pa), Metric", Stufe::Symbol},
         // the exact display text, also with a tab written as \t
         {false, "Mile, Bavaria after 1872", "Mile, Bavaria after 1872", Stufe::Anzeige},
+        // or its first part as the output lines show it
+        {false, "Horsepower (hp)", "Horsepower (hp), General", Stufe::Anzeige},
+        {true, "Pint (US Fluid) (pt)", "Pint (US Fluid) (pt), US Amerika Flüssig", Stufe::Anzeige},
         // names of either language, their parts and the name without qualifier
         {false, "zoll", "Inch/Zoll (in), International", Stufe::Name},
         {true, "Metre", "Meter (m), Metrisch", Stufe::Name},
