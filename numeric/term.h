@@ -1,4 +1,5 @@
-// The term evaluator: a recursive splitter over the text of a term.
+// The term evaluator: a splitter over the text of a term, run on a stack of its
+// own (deep nesting costs heap, not call stack).
 //
 // Terms are Windows-1252 text (see ansi.h) with ASCII letters already
 // upper-cased and every decimal separator already turned into the program's
