@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);  // closing the start window ends the run
 
     quarnelo::ui::Programm p;
-    quarnelo::ui::Nachrichtenfenster meldungen;
+    quarnelo::ui::Nachrichtenfenster meldungen(p);
     p.meldungen = &meldungen;
     quarnelo::ui::Verdrahten(p);
     quarnelo::ui::FensterErzeugen(p);
