@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include "textfiles/textdatei.h"
 #include "ui/anbindung.h"
@@ -424,6 +425,21 @@ TEST(Schreibtisch, LongTextsStayReadableWithinTheDesignedWidths) {
     EXPECT_EQ(w->list->Spaltenbreite(2), 100);
     const settings::TKonfiguration z = ui::KonfigurationErfassen(*w, l.p.optionen);
     EXPECT_EQ(z.spalten, (QVector<int>{130, 50, 100, 60, 120}));
+
+    // A cell too narrow for its text shows the whole text as its hint; a
+    // cell that shows all of it has none.
+    l.p.optionen.cb_autopref = true;
+    w->cb_anzeige->setCurrentIndex(3);
+    const int mm = 3;
+    ASSERT_EQ(l.Zelle(mm, 2), QStringLiteral("Millimeter"));
+    auto hinweis = [&](int spalte) {
+        const QRect zelle = w->list->visualRect(l.Tabelle()->index(mm, spalte));
+        QHelpEvent e(QEvent::ToolTip, zelle.center(), w->list->viewport()->mapToGlobal(zelle.center()));
+        QApplication::sendEvent(w->list->viewport(), &e);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(hinweis(2), QString());
+    EXPECT_EQ(hinweis(1), QStringLiteral("k Kilo (*1000)"));
 }
 
 TEST(Schreibtisch, TheSecondRowTakesItsStoredHeightAndTheFirstRowSpansThePage) {
