@@ -17,6 +17,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -77,6 +78,10 @@ QComboBox* Einheitenbox(QWidget* parent, const char* name) {
     liste->setWidget(b->lineEdit());
     QObject::connect(liste, qOverload<const QString&>(&QCompleter::activated), b,
                      [b](const QString& text) { b->setCurrentText(text); });
+    // Every row of both lists is one line of text: with rows of one height
+    // a list of many thousand units is laid out without measuring each.
+    for (QAbstractItemView* v : {b->view(), liste->popup()})
+        if (auto* l = qobject_cast<QListView*>(v)) l->setUniformItemSizes(true);
     b->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     b->setMinimumContentsLength(10);
     return b;

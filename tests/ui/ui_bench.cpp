@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -82,16 +83,26 @@ void Lauf(int einheiten) {
     QComboBox* anzeige = p.prog->cb_anzeige;
     const int runden = einheiten >= 100000 ? 3 : einheiten > 0 ? 5 : 30;
     Messen(
-        "switch to the length table", runden, [&](int) { anzeige->setCurrentIndex(2); },
+        "switch to the length table with compare unit", runden, [&](int) { anzeige->setCurrentIndex(3); },
         [&] { anzeige->setCurrentIndex(0); });
     std::printf("  table rows: %d\n", p.prog->list->model()->rowCount());
     QLineEdit* ed = p.prog->ed_list;
     Messen("type one digit into ed_list", runden * 3,
            [&](int i) { ed->setText(QString::number(i % 9 + 1)); });
     Messen("select the next row", runden * 3, [&](int i) { p.prog->list->selectRow(i + 1); });
+    // The type-ahead of the compare-unit box: a letter typed refilters the
+    // box and opens its list; the text is emptied untimed before each round.
+    QComboBox* vgl = p.prog->vgl_einheit;
+    Messen(
+        "type one letter into the compare-unit box", runden,
+        [&](int) { QTest::keyClick(vgl->lineEdit(), Qt::Key_E); },
+        [&] {
+            vgl->lineEdit()->clear();
+            QTest::keyClick(vgl->lineEdit(), Qt::Key_Escape);
+        });
     Messen(
         "switch to the three-unit comparison", runden, [&](int) { anzeige->setCurrentIndex(1); },
-        [&] { anzeige->setCurrentIndex(2); });
+        [&] { anzeige->setCurrentIndex(3); });
     quarnelo::ui::FensterFreigeben(p);
 }
 
