@@ -8,8 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # What the program and its tests need from Debian, one line per purpose.
-PACKAGES_BUILD="cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev"
-PACKAGES_TEST="clang libclang-rt-14-dev clang-format"
+PACKAGES_BUILD="cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev"
+PACKAGES_TEST="clang libclang-rt-14-dev clang-format xvfb openbox xdotool xclip x11-utils imagemagick"
 PACKAGES_PACKAGING="desktop-file-utils appstream lintian dpkg-dev librsvg2-bin"
 
 as_root() {

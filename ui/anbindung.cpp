@@ -8,9 +8,11 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QUrl>
+#include <algorithm>
 
 #include "textfiles/benutzereinheiten.h"
 #include "textfiles/datenordner.h"
+#include "ui/fensterplatz.h"
 #include "ui/programm.h"
 #include "ui/tabellenmodell.h"
 #include "ui/u_optionen.h"
@@ -22,7 +24,7 @@ settings::TKonfiguration KonfigurationErfassen(const Tprog& w, const settings::O
     settings::TKonfiguration z;
     z.cb_insmemo = w.cb_insmemo->isChecked();
     z.einheit_festhalten = w.einheit_festhalten->isChecked();
-    for (int c = 0; c < z.spalten.size(); ++c) z.spalten[c] = w.list->columnWidth(c);
+    for (int c = 0; c < z.spalten.size(); ++c) z.spalten[c] = w.list->Spaltenbreite(c);
     z.optionen = o;
     z.PF = w.isMaximized();
     const int menue = w.menu->height();
@@ -42,7 +44,7 @@ settings::TKonfiguration KonfigurationErfassen(const Tprog& w, const settings::O
 void KonfigurationUebernehmen(Tprog& w, settings::Optionen& o, const settings::TKonfiguration& z) {
     w.cb_insmemo->setChecked(z.cb_insmemo);
     w.einheit_festhalten->setChecked(z.einheit_festhalten);
-    for (int c = 0; c < z.spalten.size() && c < 5; ++c) w.list->setColumnWidth(c, z.spalten[c]);
+    for (int c = 0; c < z.spalten.size() && c < 5; ++c) w.list->SpaltenbreiteSetzen(c, z.spalten[c]);
     o = z.optionen;
     if (z.Tag == 0) {
         w.Tag = 0;  // maximised at the first activation
@@ -52,7 +54,13 @@ void KonfigurationUebernehmen(Tprog& w, settings::Optionen& o, const settings::T
         if (w.isMaximized()) w.showNormal();
         w.resize(z.PB, z.PH + w.menu->sizeHint().height());
         w.move(z.PL, z.PT);
+        // Whatever the file says, the whole window stays on a screen.
+        AufSchirm(&w);
     }
+    // PO is the height of the second unit row. PR, the width of the first,
+    // is moot: the rows always span the page, whose width follows the
+    // window's (PB).
+    w.Panel4->setFixedHeight(std::max(z.PO, w.Panel4->minimumSizeHint().height()));
     w.m_konfig_autosave_nie->setChecked(z.autosaveNie);
     w.m_konfig_autosave_alles->setChecked(z.autosaveImmer);
 }

@@ -13,7 +13,7 @@ constexpr int kTextbreite = 400;
 
 Berichtfenster::Berichtfenster(Programm& programm, const char* name, const Berichttexte& texte)
     : Infofenster(programm, name, texte.deutsch, texte.titel, Qt::WindowStaysOnTopHint) {
-    auto* spalte = new QVBoxLayout(this);
+    auto* spalte = new QVBoxLayout(Inhalt());
     spalte->setContentsMargins(16, 14, 16, 12);
     spalte->setSpacing(8);
     using B = Baustein;

@@ -1,6 +1,7 @@
 #include "ui/bilder.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,12 +21,6 @@ void Pfeil(QPainter& p, qreal x1, qreal x2, qreal y, qreal spitze) {
     const qreal r = x2 > x1 ? -spitze : spitze;
     p.drawLine(QPointF(x2, y), QPointF(x2 + r, y - spitze));
     p.drawLine(QPointF(x2, y), QPointF(x2 + r, y + spitze));
-}
-
-QPixmap Leinwand(int breite, int hoehe) {
-    QPixmap bild(breite, hoehe);
-    bild.fill(Qt::transparent);
-    return bild;
 }
 
 // A screen with the letter Q: the program in use.
@@ -76,6 +71,14 @@ void Zahnrad(QPainter& p, const QPointF& mitte) {
 }
 
 }  // namespace
+
+QPixmap Leinwand(int breite, int hoehe) {
+    const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap bild(QSize(breite, hoehe) * dpr);
+    bild.setDevicePixelRatio(dpr);
+    bild.fill(Qt::transparent);
+    return bild;
+}
 
 QPixmap Logo() {
     QPixmap bild = Leinwand(172, 44);

@@ -14,6 +14,11 @@ struct Spendenbildtexte {
     QString schritte[3];
 };
 
+/// A transparent canvas of `breite` x `hoehe` device-independent pixels,
+/// drawn at the highest device pixel ratio of the screens so that it stays
+/// sharp on a scaled display.
+QPixmap Leinwand(int breite, int hoehe);
+
 /// The small logo: a badge with two opposed arrows and the name "Quarnelo".
 QPixmap Logo();
 

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     // Units/ and Auto.qcf: the option, QUARNELO_PROGRAM_DIR, the program's own
     // folder while it is writable, else the per-user data folder.
     p.programmOrdner = quarnelo::textfiles::ProgrammOrdner(ordner);
-    quarnelo::ui::Nachrichtenfenster meldungen;
+    quarnelo::ui::Nachrichtenfenster meldungen(p);
     p.meldungen = &meldungen;
     quarnelo::ui::Verdrahten(p);
     quarnelo::ui::FensterErzeugen(p);

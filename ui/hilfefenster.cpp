@@ -24,7 +24,7 @@ const char* const kSeitenNamen[Hilfefenster::kSeiten] = {"pc_hilfe", "pc_empf", 
 
 Hilfefenster::Hilfefenster(Programm& programm, const char* name, const Hilfetexte& texte)
     : Infofenster(programm, name, texte.deutsch, QStringLiteral("Quarnelo - Veltrana"), {}), texte_(texte) {
-    auto* haupt = new QVBoxLayout(this);
+    auto* haupt = new QVBoxLayout(Inhalt());
 
     logo_ = new QLabel;
     logo_->setObjectName(QString::fromLatin1(texte.logoName));

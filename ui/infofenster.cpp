@@ -1,11 +1,11 @@
 #include "ui/infofenster.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "ui/fensterplatz.h"
 #include "ui/verweislabel.h"
 
 namespace quarnelo::ui {
@@ -14,6 +14,15 @@ Infofenster::Infofenster(Programm& programm, const char* name, bool deutsch, con
                          Qt::WindowFlags extra)
     : QWidget(nullptr, Qt::Tool | extra), programm_(programm), titel_(titel), deutsch_(deutsch) {
     setObjectName(QString::fromLatin1(name));
+    auto* rahmen = new QVBoxLayout(this);
+    rahmen->setContentsMargins(0, 0, 0, 0);
+    rolle_ = new QScrollArea(this);
+    rolle_->setFrameShape(QFrame::NoFrame);
+    rolle_->setWidgetResizable(false);
+    inhalt_ = new QWidget;
+    inhalt_->setObjectName(QStringLiteral("inhalt"));
+    rolle_->setWidget(inhalt_);
+    rahmen->addWidget(rolle_);
 }
 
 QLabel* Infofenster::BausteinAufbauen(QVBoxLayout* ziel, const Baustein& b, Ort ort, int breite) {
@@ -60,13 +69,11 @@ void Infofenster::sprache() {
 }
 
 void Infofenster::Zentrieren() {
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    layout()->activate();
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        QRect r(QPoint(), size());
-        r.moveCenter(s->availableGeometry().center());
-        move(r.topLeft());
-    }
+    inhalt_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    inhalt_->layout()->activate();
+    setMaximumSize(inhalt_->size());
+    resize(inhalt_->size());
+    ui::Zentrieren(this);
 }
 
 void Infofenster::keyPressEvent(QKeyEvent* e) {

@@ -10,6 +10,7 @@
 #include "ui/verweise.h"
 
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace quarnelo::ui {
@@ -45,7 +46,11 @@ class Infofenster : public QWidget {
     /// Builds a heading, a paragraph or a link into `ziel`; a paragraph wraps
     /// within `breite` pixels. Links open with the place `ort`.
     QLabel* BausteinAufbauen(QVBoxLayout* ziel, const Baustein& b, Ort ort, int breite);
-    /// Fixes the size to the content and centres the window on the screen.
+    /// The widget the window's content goes into. It scrolls where a small
+    /// or scaled screen cannot show the whole window.
+    QWidget* Inhalt() const { return inhalt_; }
+    /// Sizes the window to its content (no larger), fits it to the screen and
+    /// centres it there.
     void Zentrieren();
 
     void keyPressEvent(QKeyEvent* e) override;
@@ -58,6 +63,8 @@ class Infofenster : public QWidget {
         QString text;
     };
     QList<Text> texte_;
+    QScrollArea* rolle_;
+    QWidget* inhalt_;
     QString titel_;
     bool deutsch_;
 };

@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <functional>
 
+class QMessageBox;
+class QWidget;
+
 #include "catalog/katalog.h"
 #include "settings/optionen.h"
 
@@ -33,13 +36,48 @@ class Meldungen {
     virtual bool Frage(const QString& text) = 0;
 };
 
-/// Message boxes with OK.
+struct Programm;
+
+/// The title of the program, of its message boxes and of its main window.
+inline const QString kProgrammTitel = QStringLiteral("Quarnelo - Veltrana");
+
+/// Message boxes with OK, and the question with Yes and No. Each box is modal
+/// for the window it belongs to and in front of every window of the program.
+/// Where nobody can answer a box (a run on the offscreen platform, such as
+/// `--screenshot`), the text goes to stderr instead and a question counts as No.
 class Nachrichtenfenster : public Meldungen {
   public:
+    explicit Nachrichtenfenster(const Programm& programm, bool mitBenutzer = !OhneBenutzer());
     void Fehler(const QString& text) override;
     void Hinweis(const QString& text) override;
     bool Frage(const QString& text) override;
+
+    /// True on the platforms without a screen: offscreen and minimal.
+    static bool OhneBenutzer();
+
+  protected:
+    /// Shows the prepared box and returns the button pressed.
+    virtual int Zeigen(QMessageBox& box);
+
+  private:
+    int Melden(int symbol, const QString& text, int knoepfe);
+
+    const Programm& programm_;
+    bool mitBenutzer_;
 };
+
+/// The window a box or dialog belongs to: the active modal window, else the
+/// active window, else the frontmost visible window of the program (the
+/// windows that stay on top before the main window); null when none is shown.
+QWidget* Besitzer(const Programm& p);
+
+/// Makes a modal dialog stay on top while a window of the program does, so
+/// that it never opens behind such a window.
+void NachVorn(QWidget* dialog);
+
+/// Installs Qt's own German texts (buttons, file dialogs) for German and
+/// removes them for English.
+void QtTexteSetzen(bool deutsch);
 
 struct Programm {
     // The current language, "de" or "en"; the start window sets it.

@@ -1,6 +1,7 @@
 #include "ui/tabelle.h"
 
 #include <QCollator>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -17,11 +18,11 @@ namespace {
 
 using S = Tabellenzeile;
 
-struct Waechter {
-    bool& f;
-    explicit Waechter(bool& flag) : f(flag) { f = true; }
-    ~Waechter() { f = false; }
-};
+// Sets the update guard; it is cleared however the step ends.
+[[nodiscard]] auto Sperren(bool& laeuft) {
+    laeuft = true;
+    return qScopeGuard([&laeuft] { laeuft = false; });
+}
 
 long double Vorsatz(const QString& text) {
     return numeric::VorsatzFaktor(text.toStdString());
@@ -106,7 +107,7 @@ void listSelectItem(TabellenSeite& s, int zeile, bool& laeuft, const Rechnen& r)
             ed_listChange(s, laeuft, r);
         return;
     }
-    Waechter w(laeuft);
+    const auto frei = Sperren(laeuft);
     s.ed_list = z.zelle[S::Wert];
     long double v = 0;
     if (!Lesen(s.ed_list, v, r)) v = 0;
@@ -114,11 +115,19 @@ void listSelectItem(TabellenSeite& s, int zeile, bool& laeuft, const Rechnen& r)
     s.vgl_wert = Format(AusBasis(s.vgl_f, basis, r) / Vorsatz(s.vgl_vorsatz), r);
 }
 
+int NeueAktuelleZeile(int aktuell, bool aktuellMarkiert, const QVector<int>& neu, const QVector<int>& weg) {
+    if (aktuell >= 0 && neu.contains(aktuell)) return aktuell;
+    if (!neu.isEmpty()) return *std::max_element(neu.begin(), neu.end());
+    if (aktuell >= 0 && (aktuellMarkiert || weg.contains(aktuell))) return aktuell;
+    if (!weg.isEmpty()) return *std::max_element(weg.begin(), weg.end());
+    return -1;
+}
+
 void ed_listChange(TabellenSeite& s, bool& laeuft, const Rechnen& r) {
     if (laeuft) return;
     long double v;
     if (!Lesen(s.ed_list, v, r)) return;
-    Waechter w(laeuft);
+    const auto frei = Sperren(laeuft);
     const long double basis = ZurBasis(s.aktuell_item, v, r) * Vorsatz(s.ed_vorsatz);
     for (Tabellenzeile& z : s.zeilen) {
         const long double x = AusBasis(z.zelle[S::Faktor], basis, r);
@@ -149,7 +158,7 @@ void vgl_einheitChange(TabellenSeite& s, const QVector<catalog::TUnitEntry>& lis
 
 void vgl_wertChange(TabellenSeite& s, bool& laeuft, const Rechnen& r) {
     if (laeuft) return;
-    Waechter w(laeuft);
+    const auto frei = Sperren(laeuft);
     long double v;
     if (!Lesen(s.vgl_wert, v, r)) return;
     const long double basis = ZurBasis(s.vgl_f, v * Vorsatz(s.vgl_vorsatz), r);
@@ -186,16 +195,18 @@ int ZahlVergleich(long double a, long double b) {
     return a < b ? -1 : 1;
 }
 
-QCollator& Sortierer() {
-    static QCollator c = [] {
+}  // namespace
+
+const QCollator& Sortierer() {
+    // Set up once for the run: building a collator is far dearer than a
+    // comparison.
+    static const QCollator c = [] {
         QCollator k;
         k.setCaseSensitivity(Qt::CaseInsensitive);
         return k;
     }();
     return c;
 }
-
-}  // namespace
 
 int listCompare(const Tabellenzeile& a, const Tabellenzeile& b, int spalte, bool absteigend, char sep) {
     const Tabellenzeile& x = absteigend ? b : a;
@@ -219,7 +230,7 @@ void listColumnClick(TabellenSeite& s, int spalte, char sep) {
             return ab ? ZahlVergleich(w[j], w[i]) < 0 : ZahlVergleich(w[i], w[j]) < 0;
         });
     } else {
-        QCollator& c = Sortierer();
+        const QCollator& c = Sortierer();
         std::stable_sort(ordnung.begin(), ordnung.end(), [&](int i, int j) {
             const QString& a = s.zeilen[ab ? j : i].zelle[spalte];
             const QString& b = s.zeilen[ab ? i : j].zelle[spalte];

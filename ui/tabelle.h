@@ -10,6 +10,8 @@
 #include "conversion/umrechnung.h"
 #include "settings/optionen.h"
 
+class QCollator;
+
 namespace quarnelo::ui {
 
 using catalog::Tabellenzeile;
@@ -53,6 +55,13 @@ void StartwerteSetzen(TabellenSeite& s, long double b, const Rechnen& r);
 /// The selection of row `zeile` changed (selected or unselected).
 void listSelectItem(TabellenSeite& s, int zeile, bool& laeuft, const Rechnen& r);
 
+/// The row that becomes the current row when the selection changes: the row
+/// the user clicked or moved to (`aktuell`, the view's current row) when it
+/// was just selected, is selected or was just unselected; otherwise the last
+/// of the rows just selected (Ctrl+A: the last row), else the last of those
+/// just unselected. -1 for none.
+int NeueAktuelleZeile(int aktuell, bool aktuellMarkiert, const QVector<int>& neu, const QVector<int>& weg);
+
 /// The value under the table changed: every row and the compare value follow.
 void ed_listChange(TabellenSeite& s, bool& laeuft, const Rechnen& r);
 
@@ -67,6 +76,9 @@ void vgl_einheitChange(TabellenSeite& s, const QVector<catalog::TUnitEntry>& lis
 /// The compare value (or its prefix) changed: every row and the value under
 /// the table follow; no best prefix is applied here.
 void vgl_wertChange(TabellenSeite& s, bool& laeuft, const Rechnen& r);
+
+/// The locale's case-insensitive comparison of texts, set up once for the run.
+const QCollator& Sortierer();
 
 /// Row order of column `spalte`: negative when `a` comes first.
 int listCompare(const Tabellenzeile& a, const Tabellenzeile& b, int spalte, bool absteigend, char sep);

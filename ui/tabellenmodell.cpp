@@ -5,8 +5,12 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QStyle>
+#include <QToolTip>
+#include <algorithm>
 
 namespace quarnelo::ui {
 
@@ -105,11 +109,55 @@ Einheitentabelle::Einheitentabelle(QWidget* parent) : QTableView(parent) {
     setShowGrid(false);
     setAlternatingRowColors(true);
     verticalHeader()->hide();
+    // One height for every row: a table of many thousand rows lays out at once.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);
-    horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int spalte, int, int breite) {
+        if (verteilen_) return;
+        if (spalte == kEinheit) einheitBreite_ = breite;
+        Verteilen();
+    });
+}
+
+int Einheitentabelle::Spaltenbreite(int spalte) const {
+    return spalte == kEinheit ? einheitBreite_ : columnWidth(spalte);
+}
+
+void Einheitentabelle::SpaltenbreiteSetzen(int spalte, int breite) {
+    if (spalte == kEinheit) einheitBreite_ = breite;
+    setColumnWidth(spalte, breite);
+    Verteilen();
+}
+
+void Einheitentabelle::Verteilen() {
+    if (verteilen_ || !model()) return;
+    verteilen_ = true;
+    int andere = 0;
+    for (int c = 0; c < model()->columnCount(); ++c)
+        if (c != kEinheit) andere += columnWidth(c);
+    setColumnWidth(kEinheit, std::max(einheitBreite_, viewport()->width() - andere));
+    verteilen_ = false;
+}
+
+bool Einheitentabelle::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::Resize) Verteilen();
+    if (e->type() == QEvent::ToolTip) {
+        // A cell too narrow for its text shows the whole text as a hint.
+        const auto* h = static_cast<QHelpEvent*>(e);
+        const QModelIndex i = indexAt(h->pos());
+        const QString text = i.data().toString();
+        const QRect zelle = visualRect(i);
+        const int rand = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+        if (i.isValid() && fontMetrics().horizontalAdvance(text) + rand > zelle.width())
+            QToolTip::showText(h->globalPos(), text, viewport(), zelle);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QTableView::viewportEvent(e);
 }
 
 void Einheitentabelle::keyPressEvent(QKeyEvent* e) {
@@ -119,6 +167,11 @@ void Einheitentabelle::keyPressEvent(QKeyEvent* e) {
     }
     if (e->key() == Qt::Key_Delete) {
         if (Loeschen) Loeschen();
+        return;
+    }
+    // The values of the selected rows, not the one cell the view would copy.
+    if (e->matches(QKeySequence::Copy)) {
+        if (Kopieren) Kopieren();
         return;
     }
     QTableView::keyPressEvent(e);

@@ -48,7 +48,7 @@ class Tabellenmodell : public QAbstractTableModel {
 };
 
 /// The table view: whole rows, several selectable, rows dragged within the
-/// table, Ctrl+A and Delete, and a popup that opens only over a selection.
+/// table, Ctrl+A, Ctrl+C and Delete, and a popup that opens only over a selection.
 class Einheitentabelle : public QTableView {
     Q_OBJECT
   public:
@@ -56,14 +56,28 @@ class Einheitentabelle : public QTableView {
 
     std::function<void(int ziel)> listDragDrop;  // ziel -1: below the last row
     std::function<void()> Loeschen;              // the Delete key
+    std::function<void()> Kopieren;              // the copy key
     std::function<void(const QPoint& global)> PopupMenu1Popup;
 
+    /// The width of a column as configurations store it. The unit column is
+    /// drawn wider than that where the table has room to spare, so that the
+    /// names are read in full; the stored width stays what was set.
+    int Spaltenbreite(int spalte) const;
+    void SpaltenbreiteSetzen(int spalte, int breite);
+
   protected:
+    bool viewportEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+
+  private:
+    static constexpr int kEinheit = 2;  // the column that takes the spare room
+    void Verteilen();
+    int einheitBreite_ = 100;
+    bool verteilen_ = false;
 };
 
 }  // namespace quarnelo::ui

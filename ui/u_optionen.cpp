@@ -5,22 +5,21 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "ui/benannt.h"
+#include "ui/fensterplatz.h"
 #include "ui/programm.h"
 #include "ui/u_prog.h"
 #include "ui/verweise.h"
+#include "ui/verweislabel.h"
 
 namespace quarnelo::ui {
 
@@ -78,8 +77,7 @@ Toptionen::Toptionen(Programm& programm) : QWidget(nullptr), programm_(programm)
     }
     Sprache();
     setFixedSize(groesse);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    Zentrieren(this);
 }
 
 void Toptionen::Aufbauen() {
@@ -182,17 +180,18 @@ void Toptionen::Aufbauen() {
     auto* hilfe = new QVBoxLayout;
     hilfe->setSpacing(2);
     Label9 = Benannt(new QLabel(this), "Label9");
-    laspenden = Benannt(new QLabel(this), "laspenden");
-    laspenden->setTextFormat(Qt::PlainText);
+    laspenden = Benannt(new Verweislabel([this] { laspendenClick(); }, this), "laspenden");
     QFont f = laspenden->font();
     f.setBold(true);
-    f.setUnderline(true);
     laspenden->setFont(f);
-    QPalette farbe = laspenden->palette();
-    farbe.setColor(QPalette::WindowText, QColor(98, 39, 80));
-    laspenden->setPalette(farbe);
-    laspenden->setCursor(Qt::PointingHandCursor);
-    laspenden->installEventFilter(this);
+    // The link's own dark red where it is readable; on a dark palette the
+    // palette's link colour.
+    const QColor rot(98, 39, 80);
+    if (Kontrast(rot, laspenden->palette().color(QPalette::Window)) >= 4.5) {
+        QPalette farbe = laspenden->palette();
+        farbe.setColor(QPalette::Link, rot);
+        laspenden->setPalette(farbe);
+    }
     hilfe->addWidget(Label9);
     hilfe->addWidget(laspenden);
     unten->addLayout(hilfe);
@@ -402,15 +401,6 @@ void Toptionen::keyPressEvent(QKeyEvent* e) {
         default:
             QWidget::keyPressEvent(e);
     }
-}
-
-bool Toptionen::eventFilter(QObject* o, QEvent* e) {
-    if (o == laspenden && e->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        laspendenClick();
-        return true;
-    }
-    return QWidget::eventFilter(o, e);
 }
 
 }  // namespace quarnelo::ui

@@ -67,7 +67,6 @@ class Toptionen : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
     void Aufbauen();

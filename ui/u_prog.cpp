@@ -12,19 +12,18 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QStackedWidget>
+#include <QStringListModel>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,6 +31,8 @@
 #include "textfiles/benutzereinheiten.h"
 #include "ui/ansicht.h"
 #include "ui/benannt.h"
+#include "ui/bilder.h"
+#include "ui/fensterplatz.h"
 #include "ui/programm.h"
 #include "ui/rahmen.h"
 #include "ui/tabellenmodell.h"
@@ -43,10 +44,22 @@
 #include "ui/u_prog_intern.h"
 #include "ui/u_start.h"
 #include "ui/u_userunits.h"
+#include "ui/verweislabel.h"
 
 namespace quarnelo::ui {
 
 namespace {
+
+// An editable box whose list opens while typing and shows the items that
+// contain the text typed; the text itself stays as typed.
+void ListeBeimTippen(QComboBox* b) {
+    auto* liste = new QCompleter(b->model(), b);
+    liste->setCompletionMode(QCompleter::PopupCompletion);
+    liste->setCaseSensitivity(Qt::CaseInsensitive);
+    liste->setFilterMode(Qt::MatchContains);
+    liste->setMaxVisibleItems(b->maxVisibleItems());
+    b->setCompleter(liste);
+}
 
 QComboBox* Einheitenbox(QWidget* parent, const char* name) {
     auto* b = Benannt(new QComboBox(parent), name);
@@ -54,6 +67,9 @@ QComboBox* Einheitenbox(QWidget* parent, const char* name) {
     b->setInsertPolicy(QComboBox::NoInsert);
     b->setCompleter(nullptr);  // the type-ahead of the window replaces it
     b->setMaxVisibleItems(15);
+    // A plain list of texts: a category of many thousand user units fills it
+    // in one step, where the box's own items would cost an object each.
+    b->setModel(new QStringListModel(b));
     // The list that opens while typing: the box's own items in a popup that
     // leaves the keyboard with the edit.
     auto* liste = new QCompleter(b->model(), b);
@@ -62,6 +78,10 @@ QComboBox* Einheitenbox(QWidget* parent, const char* name) {
     liste->setWidget(b->lineEdit());
     QObject::connect(liste, qOverload<const QString&>(&QCompleter::activated), b,
                      [b](const QString& text) { b->setCurrentText(text); });
+    // Every row of both lists is one line of text: with rows of one height
+    // a list of many thousand units is laid out without measuring each.
+    for (QAbstractItemView* v : {b->view(), liste->popup()})
+        if (auto* l = qobject_cast<QListView*>(v)) l->setUniformItemSizes(true);
     b->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     b->setMinimumContentsLength(10);
     return b;
@@ -70,15 +90,17 @@ QComboBox* Einheitenbox(QWidget* parent, const char* name) {
 QComboBox* Vorsatzbox(QWidget* parent, const char* name) {
     auto* b = Benannt(new QComboBox(parent), name);
     b->setMaxVisibleItems(15);
+    // The designed width cuts the longer entries: the whole text is the hint,
+    // and the list opens as wide as its widest entry.
     b->setFixedWidth(111);
+    QObject::connect(b, &QComboBox::currentTextChanged, b, [b](const QString& text) { b->setToolTip(text); });
     return b;
 }
 
 // The pictures of the two copy buttons: a sheet with a number, and a sheet
 // with a number and a unit.
 QIcon KopierSymbol(bool mitEinheit) {
-    QPixmap bild(20, 20);
-    bild.fill(Qt::transparent);
+    QPixmap bild = Leinwand(20, 20);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(70, 80, 96), 1));
@@ -105,6 +127,8 @@ QToolButton* Kopierknopf(QWidget* parent, const char* name, bool mitEinheit) {
     return b;
 }
 
+constexpr int kZeilenhoehe = 68;
+
 QFrame* Linie(QWidget* parent) {
     auto* l = new QFrame(parent);
     l->setFrameShape(QFrame::HLine);
@@ -127,6 +151,7 @@ Tprog::Tprog(Programm& programm)
 
     Aufbauen();
     Verbinden();
+    TastaturEinrichten();
 
     // The start of the window in the order of its creation.
     HinweisZaehler = 0;
@@ -141,10 +166,9 @@ Tprog::Tprog(Programm& programm)
     connect(Timer1, &QTimer::timeout, this, &Tprog::Timer1Timer);
     Timer1->start();
 
-    // Client area 517 x 514, centred.
+    // Client area 517 x 514, centred; smaller where the screen is smaller.
     resize(517, 514 + menu->sizeHint().height());
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    Zentrieren(this);
 }
 
 Tprog::~Tprog() {
@@ -177,9 +201,13 @@ void Tprog::Aufbauen() {
     cb_kategorie->setEditable(true);
     cb_kategorie->setInsertPolicy(QComboBox::NoInsert);
     cb_kategorie->setMaxVisibleItems(20);
+    ListeBeimTippen(cb_kategorie);
+    cb_kategorie->lineEdit()->installEventFilter(this);
     cb_anzeige = Benannt(new QComboBox(gb1), "cb_anzeige");
     cb_anzeige->setEditable(true);
     cb_anzeige->setInsertPolicy(QComboBox::NoInsert);
+    ListeBeimTippen(cb_anzeige);
+    cb_anzeige->lineEdit()->installEventFilter(this);
     ed_filter = Benannt(new QLineEdit(gb1), "ed_filter");
     ed_filter->setClearButtonEnabled(true);
     g1->addWidget(Label5, 0, 0);
@@ -201,11 +229,8 @@ void Tprog::Aufbauen() {
     g2->addWidget(seiten);
     haupt->addWidget(gb2, 1);
 
-    laspenden = Benannt(new QLabel(mitte), "laspenden");
+    laspenden = Benannt(new Verweislabel([this] { laspendenClick(); }, mitte), "laspenden");
     laspenden->setAlignment(Qt::AlignCenter);
-    laspenden->setCursor(Qt::PointingHandCursor);
-    laspenden->setStyleSheet(QStringLiteral("color: #62274f; text-decoration: underline;"));
-    laspenden->installEventFilter(this);
     haupt->addWidget(laspenden);
 }
 
@@ -253,6 +278,10 @@ QWidget* Tprog::VergleichsseiteAufbauen() {
         (*einheiten[i])->lineEdit()->installEventFilter(this);
         v->addWidget(p);
     }
+    // The designed height of the second and third row; configurations store
+    // that of the second (PO).
+    for (QWidget* zeile : {Panel4, Panel5})
+        zeile->setFixedHeight(std::max(kZeilenhoehe, zeile->minimumSizeHint().height()));
 
     Panel6 = Benannt(new QWidget(seite_), "Panel6");
     auto* p6 = new QVBoxLayout(Panel6);
@@ -260,6 +289,7 @@ QWidget* Tprog::VergleichsseiteAufbauen() {
     p6->setSpacing(3);
     p6->addWidget(Linie(Panel6));
     memo_einzel = Benannt(new QPlainTextEdit(Panel6), "memo_einzel");
+    memo_einzel->setTabChangesFocus(true);  // Tab leaves the box instead of typing a tab
     cb_insmemo = Benannt(new QCheckBox(Panel6), "cb_insmemo");
     p6->addWidget(memo_einzel, 1);
     p6->addWidget(cb_insmemo);
@@ -276,7 +306,7 @@ QWidget* Tprog::TabellenseiteAufbauen() {
     list = Benannt(new Einheitentabelle(seite_), "list");
     list->setModel(modell_);
     const int breiten[] = {130, 50, 100, 60, 120};
-    for (int c = 0; c < 5; ++c) list->setColumnWidth(c, breiten[c]);
+    for (int c = 0; c < 5; ++c) list->SpaltenbreiteSetzen(c, breiten[c]);
     v->addWidget(list, 1);
 
     Panel2 = Benannt(new QWidget(seite_), "Panel2");
@@ -345,10 +375,10 @@ void Tprog::MenuesAufbauen() {
     setMenuBar(menu);
     Programm1 = Benannt(menu->addMenu(QString()), "Programm1");
     Einstellungen2 = Benannt(menu->addMenu(QString()), "Einstellungen2");
-    m_soft_de = Benannt(menu->addMenu(QStringLiteral("Software")), "m_soft_de");
-    m_soft_en = Benannt(menu->addMenu(QStringLiteral("Software")), "m_soft_en");
-    Information1 = Benannt(menu->addMenu(QStringLiteral("Help and Information")), "Information1");
-    Hilfe1 = Benannt(menu->addMenu(QStringLiteral("Hilfe und Info")), "Hilfe1");
+    m_soft_de = Benannt(menu->addMenu(QStringLiteral("&Software")), "m_soft_de");
+    m_soft_en = Benannt(menu->addMenu(QStringLiteral("S&oftware")), "m_soft_en");
+    Information1 = Benannt(menu->addMenu(QStringLiteral("&Help and Information")), "Information1");
+    Hilfe1 = Benannt(menu->addMenu(QStringLiteral("&Hilfe und Info")), "Hilfe1");
 
     m_userunits = Benannt(Programm1->addAction(QString()), "m_userunits");
     Programm1->addSeparator();
@@ -370,8 +400,8 @@ void Tprog::MenuesAufbauen() {
     m_konfig_autosave_nie->setChecked(true);
     Einstellungen2->addSeparator();
     m_einstspr = Benannt(Einstellungen2->addMenu(QString()), "m_einstspr");
-    Deutsch1 = Benannt(m_einstspr->addAction(QStringLiteral("Deutsch")), "Deutsch1");
-    Englisch1 = Benannt(m_einstspr->addAction(QStringLiteral("English")), "Englisch1");
+    Deutsch1 = Benannt(m_einstspr->addAction(QStringLiteral("&Deutsch")), "Deutsch1");
+    Englisch1 = Benannt(m_einstspr->addAction(QStringLiteral("&English")), "Englisch1");
     auto* sprachen = new QActionGroup(this);
     for (QAction* a : {Deutsch1, Englisch1}) {
         a->setCheckable(true);
@@ -380,26 +410,26 @@ void Tprog::MenuesAufbauen() {
 
     // The menus open the pages of the help windows; the maker's web pages
     // follow after a separator.
-    Funktionen2 = Benannt(Hilfe1->addAction(QStringLiteral("Einführung")), "Funktionen2");
+    Funktionen2 = Benannt(Hilfe1->addAction(QStringLiteral("&Einführung")), "Funktionen2");
     FehleroderVerbesserungmelden1 =
-        Benannt(Hilfe1->addAction(QStringLiteral("Fehler oder Verbesserung melden..")),
+        Benannt(Hilfe1->addAction(QStringLiteral("&Fehler oder Verbesserung melden..")),
                 "FehleroderVerbesserungmelden1");
-    Empfehlungen1 = Benannt(Hilfe1->addAction(QStringLiteral("Empfehlungen")), "Empfehlungen1");
-    Software1 = Benannt(Hilfe1->addAction(QStringLiteral("Software")), "Software1");
-    WiesoSpenden1 = Benannt(Hilfe1->addAction(QStringLiteral("Wieso Spenden?")), "WiesoSpenden1");
-    Lizenz1 = Benannt(Hilfe1->addAction(QStringLiteral("Lizenz")), "Lizenz1");
-    Introduction1 = Benannt(Information1->addAction(QStringLiteral("Introduction")), "Introduction1");
-    ReportBugorImprovement1 = Benannt(Information1->addAction(QStringLiteral("Report Bug or Improvement..")),
+    Empfehlungen1 = Benannt(Hilfe1->addAction(QStringLiteral("E&mpfehlungen")), "Empfehlungen1");
+    Software1 = Benannt(Hilfe1->addAction(QStringLiteral("&Software")), "Software1");
+    WiesoSpenden1 = Benannt(Hilfe1->addAction(QStringLiteral("&Wieso Spenden?")), "WiesoSpenden1");
+    Lizenz1 = Benannt(Hilfe1->addAction(QStringLiteral("&Lizenz")), "Lizenz1");
+    Introduction1 = Benannt(Information1->addAction(QStringLiteral("&Introduction")), "Introduction1");
+    ReportBugorImprovement1 = Benannt(Information1->addAction(QStringLiteral("&Report Bug or Improvement..")),
                                       "ReportBugorImprovement1");
-    Regards1 = Benannt(Information1->addAction(QStringLiteral("Regards")), "Regards1");
-    Software2 = Benannt(Information1->addAction(QStringLiteral("Software")), "Software2");
-    WhyDonate1 = Benannt(Information1->addAction(QStringLiteral("Why Donate?")), "WhyDonate1");
-    Licence1 = Benannt(Information1->addAction(QStringLiteral("Licence")), "Licence1");
+    Regards1 = Benannt(Information1->addAction(QStringLiteral("R&egards")), "Regards1");
+    Software2 = Benannt(Information1->addAction(QStringLiteral("&Software")), "Software2");
+    WhyDonate1 = Benannt(Information1->addAction(QStringLiteral("&Why Donate?")), "WhyDonate1");
+    Licence1 = Benannt(Information1->addAction(QStringLiteral("&Licence")), "Licence1");
     KurzbeschreibungallerProgramme1 =
-        Benannt(m_soft_de->addAction(QStringLiteral("Kurzbeschreibung aller Programme")),
+        Benannt(m_soft_de->addAction(QStringLiteral("&Kurzbeschreibung aller Programme")),
                 "KurzbeschreibungallerProgramme1");
     BriefDescriptionoftheSoftware1 =
-        Benannt(m_soft_en->addAction(QStringLiteral("Brief Description of the Software")),
+        Benannt(m_soft_en->addAction(QStringLiteral("&Brief Description of the Software")),
                 "BriefDescriptionoftheSoftware1");
 
     struct Link {
@@ -463,15 +493,22 @@ void Tprog::Verbinden() {
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& neu, const QItemSelection& alt) {
                 if (auswahlStill_) return;
-                // The handler runs for each row whose selection changed, the
-                // unselected ones first; only the last run leaves a trace, so it
-                // is the one that runs.
-                int letzte = -1;
-                for (const QItemSelectionRange& r : alt) letzte = std::max(letzte, r.bottom());
-                int neuLetzte = -1;
-                for (const QItemSelectionRange& r : neu) neuLetzte = std::max(neuLetzte, r.bottom());
-                if (neuLetzte >= 0) letzte = neuLetzte;
-                if (letzte >= 0) listSelectItem(letzte);
+                // The handler runs for each row whose selection changed; only
+                // its last run leaves a trace, so only that one runs: the row
+                // the user clicked or moved to, whatever else the selection
+                // holds.
+                auto zeilen = [](const QItemSelection& auswahl) {
+                    QVector<int> z;
+                    for (const QItemSelectionRange& r : auswahl)
+                        for (int i = r.top(); i <= r.bottom(); ++i) z.append(i);
+                    return z;
+                };
+                const QModelIndex aktuell = list->selectionModel()->currentIndex();
+                const int zeile = NeueAktuelleZeile(
+                    aktuell.isValid() ? aktuell.row() : -1,
+                    aktuell.isValid() && list->selectionModel()->isRowSelected(aktuell.row()), zeilen(neu),
+                    zeilen(alt));
+                if (zeile >= 0) listSelectItem(zeile);
             });
     connect(ed_list, &QLineEdit::textChanged, this, &Tprog::ed_listChange);
     connect(ed_vorsatz, &QComboBox::currentTextChanged, this, &Tprog::ed_vorsatzChange);
@@ -534,13 +571,18 @@ QString Tprog::Startkonfiguration() const {
     return gefunden.isEmpty() ? ordner + QStringLiteral("/Auto.qcf") : gefunden;
 }
 
-void Tprog::showEvent(QShowEvent* e) {
-    QMainWindow::showEvent(e);
-    if (gezeigt_) return;
-    gezeigt_ = true;
-    const QString datei = Startkonfiguration();
-    if (QFileInfo(datei).isFile() && programm_.konfigurationLaden)
-        Geschuetzt([&] { programm_.konfigurationLaden(datei, true); });
+void Tprog::setVisible(bool sichtbar) {
+    // The start configuration is applied on the first show before the window
+    // reaches the screen: a position set then places the outer frame, where
+    // the frame would not yet be known once the window is mapped and the
+    // window would creep by its title bar at every start.
+    if (sichtbar && !gezeigt_) {
+        gezeigt_ = true;
+        const QString datei = Startkonfiguration();
+        if (QFileInfo(datei).isFile() && programm_.konfigurationLaden)
+            Geschuetzt([&] { programm_.konfigurationLaden(datei, true); });
+    }
+    QMainWindow::setVisible(sichtbar);
 }
 
 bool Tprog::event(QEvent* e) {
@@ -592,6 +634,7 @@ void Tprog::m_konfig_saveClick() {
                                                : QStringLiteral("Quarnelo Configuration (*.qcf)");
     QFileDialog d(this, QString(), QString(), filter);
     d.setObjectName(QStringLiteral("sd_konfig"));
+    NachVorn(&d);
     d.setAcceptMode(QFileDialog::AcceptSave);
     // An existing file is updated in place, keeping its other keys; no question.
     d.setOption(QFileDialog::DontConfirmOverwrite);
@@ -605,6 +648,7 @@ void Tprog::m_konfig_openClick() {
                                                : QStringLiteral("Quarnelo Configuration (*.qcf)");
     QFileDialog d(this, QString(), QString(), filter);
     d.setObjectName(QStringLiteral("od_konfig"));
+    NachVorn(&d);
     d.setAcceptMode(QFileDialog::AcceptOpen);
     // A typed name that does not exist is accepted: loading it changes no
     // setting and only rebuilds the view.
@@ -653,13 +697,12 @@ void Tprog::BrowseToMenuCaption(const QString& beschriftung) {
 }
 
 bool Tprog::eventFilter(QObject* o, QEvent* e) {
-    if (o == laspenden && e->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        laspendenClick();
-        return true;
+    for (QComboBox* b : {cb_kategorie, cb_anzeige}) {
+        if (o == b->lineEdit() && e->type() == QEvent::FocusOut) AnfangZeigen(b);
     }
     for (QComboBox* b : {te_einheit1, te_einheit2, te_einheit3, vgl_einheit}) {
         if (o != b->lineEdit()) continue;
+        if (e->type() == QEvent::FocusOut) AnfangZeigen(b);
         if (e->type() == QEvent::KeyPress) te_einheit1KeyDown(b);
         if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
             te_einheit1Enter(b);

@@ -164,8 +164,9 @@ class Tprog : public QMainWindow {
     void m_konfig_autosave_nieClick();
     void m_konfig_autosave_allesClick();
 
+    void setVisible(bool sichtbar) override;
+
   protected:
-    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -180,6 +181,9 @@ class Tprog : public QMainWindow {
     QWidget* VergleichsseiteAufbauen();
     QWidget* TabellenseiteAufbauen();
     void Verbinden();
+    // Tab order, buddies and shortcuts; the texts for assistive tools.
+    void TastaturEinrichten();
+    void Zugaenglich(bool deutsch);
 
     Rechnen rechnen() const;
     void TeEinheitChange(int zeile);

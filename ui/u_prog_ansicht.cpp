@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QStringListModel>
 
 #include "ui/ansicht.h"
 #include "ui/rahmen.h"
@@ -18,18 +19,6 @@
 #include "ui/u_prog_intern.h"
 
 namespace quarnelo::ui {
-
-namespace {
-
-// Sets a flag for a scope and puts back what it was.
-struct Setzen {
-    bool& f;
-    bool vorher;
-    explicit Setzen(bool& flag) : f(flag), vorher(flag) { f = true; }
-    ~Setzen() { f = vorher; }
-};
-
-}  // namespace
 
 Rechnen Tprog::rechnen() const {
     Rechnen r;
@@ -47,8 +36,7 @@ void Tprog::ComboFuellen(QComboBox* box, const QString& filter) {
     const QString text = box->currentText();
     const int caret = box->lineEdit() ? box->lineEdit()->cursorPosition() : 0;
     QSignalBlocker still(box);
-    box->clear();
-    box->addItems(eintraege);
+    static_cast<QStringListModel*>(box->model())->setStringList(eintraege);
     // Refilling must not change the text shown in the box.
     if (box->lineEdit()) {
         box->setEditText(text);
@@ -68,13 +56,10 @@ void Tprog::cb_kategorieChange() {
                 QSignalBlocker still(list->selectionModel());
                 modell_->Beginnen();
                 seite.zeilen.clear();
-                struct Ende {
-                    Tabellenmodell* m;
-                    ~Ende() { m->Beenden(); }
-                } ende{modell_};
+                const auto ende = qScopeGuard([this] { modell_->Beenden(); });
                 katalog.KategorieLaden(key, catalog::Katalog::Tabelle, programm_.spr);
                 {
-                    Setzen laeuft(AktualisierungLaeuft);
+                    const auto laeuft = Setzen(AktualisierungLaeuft);
                     ComboFuellen(vgl_einheit, QString());
                     if (!katalog.Einheitenliste.isEmpty() && vgl_einheit->count() > 0) {
                         for (int i = 0; i < katalog.Einheitenliste.size(); ++i) {
@@ -84,6 +69,7 @@ void Tprog::cb_kategorieChange() {
                         }
                     }
                 }
+                AnfangZeigen(vgl_einheit);
                 SeiteLesen();
                 vgl_einheitChange();
                 StartwerteSetzen(seite, key == QLatin1String("shoesize") ? 28.0L : 1.0L, r);
@@ -114,10 +100,19 @@ void Tprog::cb_kategorieChange() {
                 else if (boxen[i]->count() > i)
                     boxen[i]->setCurrentIndex(i);
             }
+            for (QComboBox* b : boxen) AnfangZeigen(b);
             te_einheit1Change();
             te_einheit2Change();
             te_einheit3Change();
-            te_wert1->setText(key == QLatin1String("shoesize") ? QStringLiteral("28") : QStringLiteral("1"));
+            // Row 1 converts into the others even when its text stays as it
+            // was: the unit changes above converted from rows 2 and 3 too,
+            // from values rounded for display, and none of that may remain.
+            {
+                const QSignalBlocker still(te_wert1);
+                te_wert1->setText(key == QLatin1String("shoesize") ? QStringLiteral("28")
+                                                                   : QStringLiteral("1"));
+            }
+            te_wert1Change();
             if (seiten->currentWidget() != t_einzel) seiten->setCurrentWidget(t_einzel);
             Panel5->setVisible(!form.zweiZeilen);
             gb2->TitelSetzen(
@@ -228,7 +223,7 @@ void Tprog::SeiteLesen() {
 void Tprog::SeiteZeigen() {
     // What the page logic wrote goes into the controls; their change handlers
     // see the guard and stay quiet.
-    Setzen laeuft(AktualisierungLaeuft);
+    const auto laeuft = Setzen(AktualisierungLaeuft);
     if (ed_list->text() != seite.ed_list) ed_list->setText(seite.ed_list);
     if (ed_vorsatz->currentText() != seite.ed_vorsatz) ed_vorsatz->setCurrentText(seite.ed_vorsatz);
     if (vgl_wert->text() != seite.vgl_wert) vgl_wert->setText(seite.vgl_wert);
@@ -245,7 +240,7 @@ QVector<int> Tprog::Markiert() const {
 }
 
 void Tprog::AuswahlSetzen(const QVector<int>& zeilen) {
-    Setzen still(auswahlStill_);
+    const auto still = Setzen(auswahlStill_);
     QItemSelection auswahl;
     for (int z : zeilen) auswahl.select(modell_->index(z, 0), modell_->index(z, 4));
     list->selectionModel()->select(auswahl, QItemSelectionModel::ClearAndSelect);
@@ -253,12 +248,9 @@ void Tprog::AuswahlSetzen(const QVector<int>& zeilen) {
 
 void Tprog::ZeilenNeu(const std::function<void()>& aenderung) {
     // A new set or order of rows: one reset; the current row stays as it was.
-    Setzen still(auswahlStill_);
+    const auto still = Setzen(auswahlStill_);
     modell_->Beginnen();
-    struct Ende {
-        Tabellenmodell* m;
-        ~Ende() { m->Beenden(); }
-    } ende{modell_};
+    const auto ende = qScopeGuard([this] { modell_->Beenden(); });
     aenderung();
 }
 
@@ -359,10 +351,7 @@ void Tprog::pop7Click() {
 void Tprog::findprefixClick() {
     const QVector<int> m = Markiert();
     Geschuetzt([&] {
-        struct Ende {
-            Tabellenmodell* m;
-            ~Ende() { m->WerteGeaendert(); }
-        } ende{modell_};
+        const auto ende = qScopeGuard([this] { modell_->WerteGeaendert(); });
         ui::findprefixClick(seite, m, rechnen());
     });
 }
@@ -370,10 +359,7 @@ void Tprog::findprefixClick() {
 void Tprog::delprefixClick() {
     const QVector<int> m = Markiert();
     Geschuetzt([&] {
-        struct Ende {
-            Tabellenmodell* m;
-            ~Ende() { m->WerteGeaendert(); }
-        } ende{modell_};
+        const auto ende = qScopeGuard([this] { modell_->WerteGeaendert(); });
         ui::delprefixClick(seite, m, rechnen());
     });
 }

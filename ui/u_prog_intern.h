@@ -3,6 +3,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <utility>
 
 #include "numeric/ansi.h"
 #include "numeric/term.h"
@@ -10,6 +12,18 @@
 #include "ui/u_prog.h"
 
 namespace quarnelo::ui {
+
+// A long text of an editable box shows its start, not its end, when code has
+// set it or the box has lost the focus; while the user types it is left alone.
+inline void AnfangZeigen(QComboBox* b) {
+    if (b->lineEdit() && !b->lineEdit()->hasFocus()) b->lineEdit()->setCursorPosition(0);
+}
+
+// Sets a flag for a scope and puts back what it was, however the scope ends.
+[[nodiscard]] inline auto Setzen(bool& flag) {
+    const bool vorher = std::exchange(flag, true);
+    return qScopeGuard([&flag, vorher] { flag = vorher; });
+}
 
 // The comparison rows as the recomputation reads and writes them.
 struct Tprog::Zeilen : conversion::VergleichsZeilen {
@@ -66,10 +80,7 @@ template <class F>
 void Tprog::SeiteBearbeiten(F&& f) {
     Geschuetzt([&] {
         SeiteLesen();
-        struct Zeigen {
-            Tprog* w;
-            ~Zeigen() { w->SeiteZeigen(); }
-        } zeigen{this};
+        const auto zeigen = qScopeGuard([this] { SeiteZeigen(); });
         f();
     });
 }

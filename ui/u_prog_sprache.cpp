@@ -25,8 +25,7 @@ void Tprog::sprache() {
 
     // Prefix boxes: the texts of the language, each on the no-prefix item.
     {
-        const bool vorher = AktualisierungLaeuft;
-        AktualisierungLaeuft = true;
+        const auto laeuft = Setzen(AktualisierungLaeuft);
         QStringList vorsaetze;
         for (const std::string& v : numeric::VorsatzBoxFuellen(de))
             vorsaetze.append(QString::fromStdString(v));
@@ -36,7 +35,6 @@ void Tprog::sprache() {
             b->addItems(vorsaetze);
             b->setCurrentText(kein);
         }
-        AktualisierungLaeuft = vorher;
     }
 
     {
@@ -51,21 +49,23 @@ void Tprog::sprache() {
         cb_anzeige->setEditText(QStringLiteral("stop"));
         cb_kategorie->setCurrentIndex(0);
         cb_anzeige->setCurrentIndex(0);
+        AnfangZeigen(cb_kategorie);
+        AnfangZeigen(cb_anzeige);
     }
     cb_kategorieChange();
 
     seite.KeinPraefixText = QStringLiteral("Kein Präfix");
     if (!de) seite.KeinPraefixText = QStringLiteral("No Prefix");
 
-    setWindowTitle(QStringLiteral("Quarnelo - Veltrana"));
+    setWindowTitle(kProgrammTitel);
     laspenden->setText(de ? SeiteDe() + QStringLiteral("/spenden - Vielen Dank!")
                           : SeiteInt() + QStringLiteral("/donate - Thank you!"));
     gb1->TitelSetzen(
         T("Wählen Sie die Kategorie und Anzeigeform der Werte. Nutzen Sie den Filter wie \"Metrisch,Meile\".",
           "Choose a Category and how to display the Values. The Filter can be used like \"metric,mile\"."));
-    Label5->setText(T("Kategorie:", "Category:"));
-    Label6->setText(T("Anzeige:", "Display:"));
-    Label24->setText(T("Filter:", "Filter:"));
+    Label5->setText(T("&Kategorie:", "&Category:"));
+    Label6->setText(T("&Anzeige:", "&Display:"));
+    Label24->setText(T("&Filter:", "&Filter:"));
     Label13->setText(T("Einheit 1:", "Unit 1:"));
     Label14->setText(T("Einheit 2:", "Unit 2:"));
     Label15->setText(T("Einheit 3:", "Unit 3:"));
@@ -89,20 +89,21 @@ void Tprog::sprache() {
     findprefix->setText(
         T("Passende Präfixe für markierte Einheiten finden", "Find fitting Prefixes for selected Units"));
     delprefix->setText(T("Präfixe der markierten Einheiten entfernen", "Delete Prefixes of selected Units"));
-    Programm1->setTitle(T("Programm", "Program"));
-    m_userunits->setText(T("Benutzerdefinierte Einheiten anlegen..", "Create User-Defined Units.."));
-    m_bugreport->setText(T("Fehler oder Verbesserung melden..", "Report Bug or Improvement.."));
-    m_close->setText(T("Beenden", "Close"));
-    Einstellungen2->setTitle(T("Einstellungen", "Settings"));
-    m_einstopt->setText(T("Optionen..", "Options.."));
-    m_konfig_save->setText(T("Konfiguration speichern..", "Save Configuration.."));
-    m_konfig_open->setText(T("Konfiguration laden..", "Load Configuration.."));
+    Programm1->setTitle(T("&Programm", "&Program"));
+    m_userunits->setText(T("&Benutzerdefinierte Einheiten anlegen..", "&Create User-Defined Units.."));
+    m_bugreport->setText(T("&Fehler oder Verbesserung melden..", "&Report Bug or Improvement.."));
+    m_close->setText(T("B&eenden", "C&lose"));
+    Einstellungen2->setTitle(T("&Einstellungen", "&Settings"));
+    m_einstopt->setText(T("&Optionen..", "&Options.."));
+    m_konfig_save->setText(T("Konfiguration &speichern..", "&Save Configuration.."));
+    m_konfig_open->setText(T("Konfiguration &laden..", "&Load Configuration.."));
     m_konfig_alsstart->setText(
-        T("Aktuelle Konfiguration als Startkonfiguration", "Current Configuration as Start-Configuration"));
-    m_konfig_autosave->setTitle(T("Konfiguration automatisch speichern", "Save Configuration automatically"));
-    m_konfig_autosave_nie->setText(T("Nie", "Never"));
-    m_konfig_autosave_alles->setText(T("Immer", "Always"));
-    m_einstspr->setTitle(T("Sprache", "Language"));
+        T("&Aktuelle Konfiguration als Startkonfiguration", "&Current Configuration as Start-Configuration"));
+    m_konfig_autosave->setTitle(
+        T("Konfiguration a&utomatisch speichern", "Save Configuration &automatically"));
+    m_konfig_autosave_nie->setText(T("&Nie", "&Never"));
+    m_konfig_autosave_alles->setText(T("&Immer", "&Always"));
+    m_einstspr->setTitle(T("S&prache", "La&nguage"));
     cb_kategorie->setToolTip(T("Wählen Sie eine Kategorie, zum Beispiel \"Volumen\"",
                                "Choose a Category, for example \"Volume\""));
     cb_anzeige->setToolTip(T("Wählen Sie eine Anzeigeform, zum Beispiel \"Tabelle\" oder \"Vergleich\"",
@@ -132,6 +133,7 @@ void Tprog::sprache() {
     for (QToolButton* b :
          {tab_copyeinheit, vgl_copyeinheit, te_copyeinheit1, te_copyeinheit2, te_copyeinheit3})
         b->setToolTip(mitEinheit);
+    Zugaenglich(de);
 }
 
 void Tprog::sprachealles() {

@@ -3,15 +3,16 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <QTimer>
 
+#include "settings/sprache.h"
+#include "textfiles/benutzereinheiten.h"
+#include "ui/bilder.h"
+#include "ui/fensterplatz.h"
 #include "ui/programm.h"
 #include "ui/u_prog.h"
 
@@ -23,7 +24,7 @@ constexpr int kHoehe = 235;
 }  // namespace
 
 QPixmap StartBild(bool deutsch) {
-    QPixmap bild(kBreite, kHoehe);
+    QPixmap bild = Leinwand(kBreite, kHoehe);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient hg(0, 0, 0, kHoehe);
@@ -94,11 +95,9 @@ QPixmap StartBild(bool deutsch) {
     return bild;
 }
 
-QString Tstart::SpracheAusMarkern() {
-    QString spr = QStringLiteral("de");
-    if (QFileInfo::exists(QDir::current().filePath(QStringLiteral("en")))) spr = QStringLiteral("en");
-    if (QFileInfo::exists(QDir::current().filePath(QStringLiteral("de")))) spr = QStringLiteral("de");
-    return spr;
+QString Tstart::SpracheAusMarkern(const QString& programmOrdner) {
+    const QString spr = settings::SpracheAusMarkern({QDir::currentPath(), programmOrdner});
+    return spr.isEmpty() ? QStringLiteral("de") : spr;
 }
 
 Tstart::Tstart(Programm& programm) : QWidget(nullptr), programm_(programm) {
@@ -106,8 +105,7 @@ Tstart::Tstart(Programm& programm) : QWidget(nullptr), programm_(programm) {
     // Borderless and without a taskbar button of its own.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setFixedSize(kBreite, kHoehe);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - QPoint(kBreite / 2, kHoehe / 2));
+    Zentrieren(this);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -121,7 +119,7 @@ Tstart::Tstart(Programm& programm) : QWidget(nullptr), programm_(programm) {
     Image1->setPixmap(StartBild(true));
     en1->setPixmap(StartBild(false));
 
-    programm_.spr = SpracheAusMarkern();
+    programm_.spr = SpracheAusMarkern(textfiles::ProgrammOrdner(programm_.programmOrdner));
     sprache();
     StartZaehler = 0;
 
@@ -138,10 +136,17 @@ void Tstart::sprache() {
     // The picture of the other language goes, so that a switch shows the right one.
     if (programm_.spr == QLatin1String("de")) en1->hide();
     if (programm_.spr == QLatin1String("en")) Image1->hide();
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quarnelo - Veltrana"));
+    // The application title. Not the display name of the application: the
+    // platform would append that to the title of every other window.
+    setWindowTitle(kProgrammTitel);
+    QtTexteSetzen(programm_.deutsch());
 }
 
 void Tstart::Timer1Timer() {
+    // Ticks before the main window exists do not count: boxes shown while the
+    // windows are made would otherwise let the timer run out before there is
+    // a main window to hand over to.
+    if (!programm_.prog) return;
     ++StartZaehler;
     if (StartZaehler > 3 && programm_.prog) {
         programm_.prog->show();

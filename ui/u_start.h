@@ -21,8 +21,9 @@ class Tstart : public QWidget {
     QTimer* Timer1;
     int StartZaehler = 0;
 
-    /// Reads the marker files "en" and "de" of the working directory.
-    static QString SpracheAusMarkern();
+    /// The language of the marker files "de" and "en" in the working directory
+    /// or the program folder (German wins), else German.
+    static QString SpracheAusMarkern(const QString& programmOrdner);
 
     void sprache();
     void Timer1Timer();

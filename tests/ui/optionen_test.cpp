@@ -419,7 +419,8 @@ TEST_F(Optionsfenster, TheHelpLinkOpensTheHelpPageOfTheLanguage) {
     QLabel* link = F<QLabel>("laspenden");
     EXPECT_TRUE(link->font().bold());
     EXPECT_TRUE(link->font().underline());
-    EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(98, 39, 80));
+    // The link's dark red on the light default palette.
+    EXPECT_EQ(link->palette().color(link->foregroundRole()), QColor(98, 39, 80));
     EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
 
     QTest::mouseClick(link, Qt::LeftButton);
@@ -433,6 +434,11 @@ TEST_F(Optionsfenster, TheHelpLinkOpensTheHelpPageOfTheLanguage) {
     // Another button opens nothing.
     QTest::mouseClick(link, Qt::RightButton);
     EXPECT_EQ(adressen.size(), 2);
+    // The link is reached by Tab and opened by the keyboard.
+    EXPECT_EQ(link->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    QTest::keyClick(link, Qt::Key_Return);
+    QTest::keyClick(link, Qt::Key_Space);
+    EXPECT_EQ(adressen.size(), 4);
 }
 
 TEST_F(Optionsfenster, AFixedWindowOnTopThatOkCloseBoxAndEscapeHideWithItsValues) {

@@ -426,14 +426,16 @@ TEST_F(Hauptfenster, TheHintLineRotatesWithTheTimer) {
 }
 
 TEST(Startfenster, MarkerFilesChooseTheLanguageAndGermanWins) {
-    QTemporaryDir dir;
+    QTemporaryDir dir, programm;
     const QString vorher = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    EXPECT_EQ(ui::Tstart::SpracheAusMarkern(), QStringLiteral("de"));
-    QFile(dir.filePath(QStringLiteral("en"))).open(QIODevice::WriteOnly);
-    EXPECT_EQ(ui::Tstart::SpracheAusMarkern(), QStringLiteral("en"));
+    EXPECT_EQ(ui::Tstart::SpracheAusMarkern(programm.path()), QStringLiteral("de"));
+    // A marker in the program folder (the per-user data folder of an installed
+    // program) counts as one in the working directory.
+    QFile(programm.filePath(QStringLiteral("en"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(ui::Tstart::SpracheAusMarkern(programm.path()), QStringLiteral("en"));
     QFile(dir.filePath(QStringLiteral("de"))).open(QIODevice::WriteOnly);
-    EXPECT_EQ(ui::Tstart::SpracheAusMarkern(), QStringLiteral("de"));
+    EXPECT_EQ(ui::Tstart::SpracheAusMarkern(programm.path()), QStringLiteral("de"));
     QDir::setCurrent(vorher);
 }
 
