@@ -10,6 +10,7 @@
 #include "numeric/checks.h"
 #include "textfiles/textdatei.h"
 #include "ui/programm.h"
+#include "ui/tabelle.h"
 #include "ui/verweise.h"
 
 namespace quarnelo::ui {
@@ -20,12 +21,6 @@ const QString kVerboten = QStringLiteral("\"*/:<>?\\|");
 const QString kZeilenende = QStringLiteral("\r\n");
 
 // The collation of every column sort: the locale's order, letter case ignored.
-QCollator Sortierer() {
-    QCollator c;
-    c.setCaseSensitivity(Qt::CaseInsensitive);
-    return c;
-}
-
 // A pasted tab or line break in a field would split the stored line, and the
 // next load would drop the unit; the field shows them as spaces anyway.
 QString EineZeile(QString text) {
@@ -247,7 +242,7 @@ QVector<int> Benutzerliste::listColumnClick(int spalte) {
 
     QVector<int> ordnung(zeilen.size());
     std::iota(ordnung.begin(), ordnung.end(), 0);
-    const QCollator sortierer = Sortierer();
+    const QCollator sortierer = NeuerSortierer();  // one per sort, by the locale in force
     std::stable_sort(ordnung.begin(), ordnung.end(),
                      [&](int i, int j) { return listCompare(sortierer, zeilen[i], zeilen[j]) < 0; });
     QVector<TBenutzerEinheit> neu;

@@ -197,14 +197,15 @@ int ZahlVergleich(long double a, long double b) {
 
 }  // namespace
 
+QCollator NeuerSortierer() {
+    QCollator k;
+    k.setCaseSensitivity(Qt::CaseInsensitive);
+    return k;
+}
+
 const QCollator& Sortierer() {
-    // Set up once for the run: building a collator is far dearer than a
-    // comparison.
-    static const QCollator c = [] {
-        QCollator k;
-        k.setCaseSensitivity(Qt::CaseInsensitive);
-        return k;
-    }();
+    // Building a collator is far dearer than a comparison.
+    static const QCollator c = NeuerSortierer();
     return c;
 }
 

@@ -77,7 +77,11 @@ void vgl_einheitChange(TabellenSeite& s, const QVector<catalog::TUnitEntry>& lis
 /// the table follow; no best prefix is applied here.
 void vgl_wertChange(TabellenSeite& s, bool& laeuft, const Rechnen& r);
 
-/// The locale's case-insensitive comparison of texts, set up once for the run.
+/// A new comparison of texts by the current locale, without regard to case:
+/// the one way the program's lists sort text.
+QCollator NeuerSortierer();
+
+/// NeuerSortierer, made once for the run (the unit table compares often).
 const QCollator& Sortierer();
 
 /// Row order of column `spalte`: negative when `a` comes first.

@@ -200,4 +200,11 @@ void Einheitentabelle::contextMenuEvent(QContextMenuEvent* e) {
     if (PopupMenu1Popup) PopupMenu1Popup(e->globalPos());
 }
 
+QVector<int> MarkierteZeilen(const QAbstractItemView& ansicht) {
+    QVector<int> zeilen;
+    for (const QModelIndex& i : ansicht.selectionModel()->selectedRows()) zeilen.append(i.row());
+    std::sort(zeilen.begin(), zeilen.end());
+    return zeilen;
+}
+
 }  // namespace quarnelo::ui

@@ -80,4 +80,7 @@ class Einheitentabelle : public QTableView {
     bool verteilen_ = false;
 };
 
+/// The rows selected in a list or table view, in ascending order.
+QVector<int> MarkierteZeilen(const QAbstractItemView& ansicht);
+
 }  // namespace quarnelo::ui

@@ -233,10 +233,7 @@ void Tprog::SeiteZeigen() {
 }
 
 QVector<int> Tprog::Markiert() const {
-    QVector<int> zeilen;
-    for (const QModelIndex& i : list->selectionModel()->selectedRows()) zeilen.append(i.row());
-    std::sort(zeilen.begin(), zeilen.end());
-    return zeilen;
+    return MarkierteZeilen(*list);
 }
 
 void Tprog::AuswahlSetzen(const QVector<int>& zeilen) {

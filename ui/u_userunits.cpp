@@ -24,6 +24,7 @@
 #include "ui/benutzermodell.h"
 #include "ui/programm.h"
 #include "ui/rahmen.h"
+#include "ui/tabellenmodell.h"
 #include "ui/u_prog.h"
 #include "ui/verweise.h"
 
@@ -303,10 +304,7 @@ void Tuserunits::listSelectItem(int zeile) {
 }
 
 QVector<int> Tuserunits::Markiert() const {
-    QVector<int> zeilen;
-    for (const QModelIndex& i : list->selectionModel()->selectedRows()) zeilen.append(i.row());
-    std::sort(zeilen.begin(), zeilen.end());
-    return zeilen;
+    return MarkierteZeilen(*list);
 }
 
 void Tuserunits::Markieren(const QVector<int>& zeilen, int aktuell) {
