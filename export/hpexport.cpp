@@ -47,6 +47,13 @@ QString T(const char16_t* s) {
     return QString::fromUtf16(s);
 }
 
+// A text of the catalog or the user files as HTML: "&", "<", ">" and both
+// quotes written as references, so that no name can open markup or PHP code or
+// end an attribute; a browser shows the same characters.
+QString Html(const QString& text) {
+    return text.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;"));
+}
+
 }  // namespace
 
 QString Seitenname(const QString& spr) {
@@ -63,25 +70,26 @@ QString HPText(catalog::Katalog& katalog, const QString& spr, int& anzahl) {
     anzahl = 0;
 
     const QStringList namen = catalog::KategorieNamen(deutsch);
-    for (const QString& name : namen) {
-        const QString key = catalog::KategorieSchluessel(name);
-        kopf += QStringLiteral("<li><a href=\"") + seite + QLatin1Char('#') + key + QStringLiteral("\">") +
-                name + QStringLiteral("</a></li>");
-        abschnitte += QStringLiteral("<a name=\"") + key + QStringLiteral("\"></a><div id=\"ub2\">") + name +
-                      QStringLiteral("</div><div id=\"abso\"><ul class=\"square\">");
+    for (const QString& kategorie : namen) {
+        const QString key = catalog::KategorieSchluessel(kategorie);
+        const QString name = Html(kategorie);
+        kopf += QStringLiteral("<li><a href=\"") + seite + QLatin1Char('#') + Html(key) +
+                QStringLiteral("\">") + name + QStringLiteral("</a></li>");
+        abschnitte += QStringLiteral("<a name=\"") + Html(key) + QStringLiteral("\"></a><div id=\"ub2\">") +
+                      name + QStringLiteral("</div><div id=\"abso\"><ul class=\"square\">");
         katalog.KategorieLaden(key, catalog::Katalog::Liste, spr);
         QString eintraege, gruppe;
         for (const catalog::TUnitEntry& e : katalog.Einheitenliste) {
             if (e.Ordnung != gruppe) {
                 gruppe = e.Ordnung;
                 if (!eintraege.isEmpty()) eintraege += QStringLiteral("</li>");
-                eintraege += QStringLiteral("<li><strong>") + gruppe + QStringLiteral(":</strong> ");
+                eintraege += QStringLiteral("<li><strong>") + Html(gruppe) + QStringLiteral(":</strong> ");
             }
             const QString einheiten =
-                textfiles::TextErsetzen(e.Einheit, QStringLiteral("/"), QStringLiteral(", "));
+                Html(textfiles::TextErsetzen(e.Einheit, QStringLiteral("/"), QStringLiteral(", ")));
             const QString klammer = QStringLiteral(" (") + e.Kuerzel + QLatin1Char(')');
             if (!e.Kuerzel.isEmpty() && !e.Einheit.contains(klammer))
-                eintraege += einheiten + klammer + QStringLiteral(", ");
+                eintraege += einheiten + Html(klammer) + QStringLiteral(", ");
             else
                 eintraege += einheiten + QStringLiteral(", ");
             ++anzahl;

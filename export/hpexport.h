@@ -12,7 +12,8 @@ QString Seitenname(const QString& spr);
 
 /// The page text for the language `spr`, built by loading every category into
 /// `katalog` in list mode (its filter and user units apply); `anzahl` gets the
-/// number of units listed.
+/// number of units listed. Every text taken from the catalog or the user files
+/// has "&", "<", ">" and quotes escaped.
 QString HPText(catalog::Katalog& katalog, const QString& spr, int& anzahl);
 
 /// Writes the page as "<Seitenname>.php" (UTF-8 with mark) into `ordner`, or
