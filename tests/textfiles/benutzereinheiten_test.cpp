@@ -166,9 +166,13 @@ TEST_F(Programmordner, FifosAndDevicesAreUnreadableFilesAndNeverBlock) {
 }
 
 TEST_F(Programmordner, NamesThatAreNotUtf8AreReportedNotListed) {
-    for (const char* name : {"G\xE4rten.txt", "Ma\xC3\x9F\xFF.TXT", "notiz\xE4.bak"}) {
-        const QByteArray pfad = QFile::encodeName(einheiten()) + name;
-        const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT, 0644);
+    const char* const dateien[] = {"G\xE4rten.txt", "Ma\xC3\x9F\xFF.TXT", "notiz\xE4.bak"};
+    // The temporary folder cannot remove names it cannot decode.
+    const auto entfernen = qScopeGuard([&] {
+        for (const char* name : dateien) ::unlink((QFile::encodeName(einheiten()) + name).constData());
+    });
+    for (const char* name : dateien) {
+        const int fd = ::open((QFile::encodeName(einheiten()) + name).constData(), O_WRONLY | O_CREAT, 0644);
         ASSERT_GE(fd, 0) << name;
         ::close(fd);
     }

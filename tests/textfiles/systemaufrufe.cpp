@@ -56,6 +56,7 @@ void Stoeren(Aufruf aufruf, int fehler) {
     z.aufruf = aufruf;
     z.fehler = fehler;
     z.halbGeschrieben = -1;
+    z.letzteSchreibFd = -1;  // only files written from now on count
 }
 
 bool Ausgeloest() {
