@@ -218,7 +218,8 @@ void BenutzerEinheitenSpeichern(const QString& programmOrdner, const QString& na
                 QStringLiteral("\r\n");
     const QString ordner = EinheitenOrdner(programmOrdner);
     if (!QDir().mkpath(ordner))
-        throw DateiFehler::NichtErstellt(ordner + name + kTxt, QStringLiteral("The folder cannot be created."));
+        throw DateiFehler::NichtErstellt(ordner + name + kTxt,
+                                         QStringLiteral("The folder cannot be created."));
     const QString dateiname = name + kTxt;
     QString datei = DateiFinden(ordner, dateiname);
     if (datei.isEmpty()) datei = ordner + dateiname;
