@@ -47,6 +47,35 @@ QString T(const char16_t* s) {
     return QString::fromUtf16(s);
 }
 
+// A text of the catalog or the user files as HTML: "&", "<", ">" and both
+// quotes written as references, so that no name can open markup or PHP code or
+// end an attribute; a browser shows the same characters.
+QString Html(const QString& text) {
+    return text.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;"));
+}
+
+// The items of one category's section: one per group, the units of the group
+// listed after its name, each followed by ", ".
+QString Eintraege(const QVector<catalog::TUnitEntry>& einheiten, int& anzahl) {
+    QString eintraege, gruppe;
+    for (const catalog::TUnitEntry& e : einheiten) {
+        if (e.Ordnung != gruppe) {
+            gruppe = e.Ordnung;
+            if (!eintraege.isEmpty()) eintraege += QStringLiteral("</li>");
+            eintraege += QStringLiteral("<li><strong>") + Html(gruppe) + QStringLiteral(":</strong> ");
+        }
+        const QString namen =
+            Html(textfiles::TextErsetzen(e.Einheit, QStringLiteral("/"), QStringLiteral(", ")));
+        const QString klammer = QStringLiteral(" (") + e.Kuerzel + QLatin1Char(')');
+        if (!e.Kuerzel.isEmpty() && !e.Einheit.contains(klammer))
+            eintraege += namen + Html(klammer) + QStringLiteral(", ");
+        else
+            eintraege += namen + QStringLiteral(", ");
+        ++anzahl;
+    }
+    return eintraege;
+}
+
 }  // namespace
 
 QString Seitenname(const QString& spr) {
@@ -54,44 +83,34 @@ QString Seitenname(const QString& spr) {
                                       : QStringLiteral("quarnelo-units");
 }
 
-QString HPText(catalog::Katalog& katalog, const QString& spr, int& anzahl) {
-    const bool deutsch = spr == QLatin1String("de");
+QString HPSeite(const QVector<HPKategorie>& kategorien, const QString& spr, int& anzahl) {
     const QString seite = Seitenname(spr);
     QString kopf, abschnitte;
-    for (const char16_t* teil : deutsch ? kKopfDe : kKopfEn) kopf += T(teil);
+    for (const char16_t* teil : spr == QLatin1String("de") ? kKopfDe : kKopfEn) kopf += T(teil);
     kopf += QStringLiteral("<div id=\"abso\"><ul class=\"square\">");
     anzahl = 0;
-
-    const QStringList namen = catalog::KategorieNamen(deutsch);
-    for (const QString& name : namen) {
-        const QString key = catalog::KategorieSchluessel(name);
+    for (const HPKategorie& k : kategorien) {
+        const QString key = Html(k.key), name = Html(k.name);
         kopf += QStringLiteral("<li><a href=\"") + seite + QLatin1Char('#') + key + QStringLiteral("\">") +
                 name + QStringLiteral("</a></li>");
         abschnitte += QStringLiteral("<a name=\"") + key + QStringLiteral("\"></a><div id=\"ub2\">") + name +
-                      QStringLiteral("</div><div id=\"abso\"><ul class=\"square\">");
-        katalog.KategorieLaden(key, catalog::Katalog::Liste, spr);
-        QString eintraege, gruppe;
-        for (const catalog::TUnitEntry& e : katalog.Einheitenliste) {
-            if (e.Ordnung != gruppe) {
-                gruppe = e.Ordnung;
-                if (!eintraege.isEmpty()) eintraege += QStringLiteral("</li>");
-                eintraege += QStringLiteral("<li><strong>") + gruppe + QStringLiteral(":</strong> ");
-            }
-            const QString einheiten =
-                textfiles::TextErsetzen(e.Einheit, QStringLiteral("/"), QStringLiteral(", "));
-            const QString klammer = QStringLiteral(" (") + e.Kuerzel + QLatin1Char(')');
-            if (!e.Kuerzel.isEmpty() && !e.Einheit.contains(klammer))
-                eintraege += einheiten + klammer + QStringLiteral(", ");
-            else
-                eintraege += einheiten + QStringLiteral(", ");
-            ++anzahl;
-        }
-        abschnitte += eintraege + QStringLiteral("</li></ul></div>");
+                      QStringLiteral("</div><div id=\"abso\"><ul class=\"square\">") +
+                      Eintraege(k.einheiten, anzahl) + QStringLiteral("</li></ul></div>");
     }
     kopf += QStringLiteral("</ul></div>");
     abschnitte += QStringLiteral("</div>");
     abschnitte = textfiles::TextErsetzen(abschnitte, QStringLiteral(", </li>"), QStringLiteral("</li>"));
     return kopf + abschnitte;
+}
+
+QString HPText(catalog::Katalog& katalog, const QString& spr, int& anzahl) {
+    QVector<HPKategorie> kategorien;
+    for (const QString& name : catalog::KategorieNamen(spr == QLatin1String("de"))) {
+        const QString key = catalog::KategorieSchluessel(name);
+        katalog.KategorieLaden(key, catalog::Katalog::Liste, spr);
+        kategorien.append({key, name, katalog.Einheitenliste});
+    }
+    return HPSeite(kategorien, spr, anzahl);
 }
 
 int HPExport(catalog::Katalog& katalog, const QString& spr, const QString& ordner) {

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         wieder.LeseText(QStringLiteral("oped"), QStringLiteral("ED_SEP"), QStringLiteral("<none>"));
     const bool eigeneQuotes = wert.size() >= 2 && wert.front() == wert.back() &&
                               (wert.front() == QLatin1Char('"') || wert.front() == QLatin1Char('\''));
-    const bool ansi = ini.kodierung() == IniDatei::Kodierung::Ansi;
+    const bool ansi = ini.kodierung() == quarnelo::textfiles::kAnsi;
     if (!eigeneQuotes && !ansi && gelesen != wert) std::abort();
     if (wieder.LeseText(QStringLiteral("SP"), QStringLiteral("PB"), QStringLiteral("<none>")) != vorher)
         std::abort();

@@ -1,12 +1,10 @@
 #include "settings/ini.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "numeric/ansi.h"
 #include "numeric/checks.h"
-#include "textfiles/textdatei.h"
 
 namespace quarnelo::settings {
 namespace {
@@ -46,30 +44,31 @@ bool IstSteuerOderBlank(QChar c) {
     return c == QLatin1Char(' ') || c.category() == QChar::Other_Control;
 }
 
+// The encodings of INI files as the profile functions know them: UTF-16 in
+// either byte order and UTF-8 by their marks, anything else is Windows-1252.
+// FF FE 00 00 is UTF-16 LE text that starts with U+0000 here, and no bytes at
+// all are a new file.
+textfiles::Kodierung IniKodierung(const QByteArray& bytes) {
+    if (bytes.isEmpty()) return textfiles::kUtf16LE;
+    switch (textfiles::KodierungAusBytes(bytes)) {
+        case textfiles::kUtf16LE:
+        case textfiles::kUtf32LE:
+            return textfiles::kUtf16LE;
+        case textfiles::kUtf16BE:
+            return textfiles::kUtf16BE;
+        case textfiles::kUtf8:
+            return textfiles::kUtf8;
+        default:
+            return textfiles::kAnsi;
+    }
+}
+
 }  // namespace
 
 IniDatei IniDatei::AusBytes(const QByteArray& bytes) {
     IniDatei ini;
-    QString text;
-    const auto b = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
-    if (bytes.size() >= 2 && b(0) == 0xFF && b(1) == 0xFE) {
-        ini.kodierung_ = Kodierung::Utf16LE;
-        for (qsizetype i = 2; i + 1 < bytes.size(); i += 2)
-            text.append(QChar(char16_t(b(i + 1) << 8 | b(i))));
-    } else if (bytes.size() >= 2 && b(0) == 0xFE && b(1) == 0xFF) {
-        ini.kodierung_ = Kodierung::Utf16BE;
-        for (qsizetype i = 2; i + 1 < bytes.size(); i += 2)
-            text.append(QChar(char16_t(b(i) << 8 | b(i + 1))));
-    } else if (bytes.size() >= 3 && b(0) == 0xEF && b(1) == 0xBB && b(2) == 0xBF) {
-        ini.kodierung_ = Kodierung::Utf8;
-        text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    } else if (bytes.isEmpty()) {
-        ini.kodierung_ = Kodierung::Utf16LE;
-    } else {
-        ini.kodierung_ = Kodierung::Ansi;
-        text = QString::fromStdU16String(numeric::Utf16AusAnsi(
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
-    }
+    ini.kodierung_ = IniKodierung(bytes);
+    const QString text = textfiles::Dekodieren(bytes, ini.kodierung_);
     qsizetype start = 0;
     const qsizetype n = text.size();
     while (start < n) {
@@ -88,42 +87,41 @@ IniDatei IniDatei::AusBytes(const QByteArray& bytes) {
 }
 
 IniDatei IniDatei::Laden(const QString& datei) {
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) return IniDatei();
-    return AusBytes(f.readAll());
+    try {
+        return ZumAendern(datei);
+    } catch (const textfiles::DateiFehler&) {
+        return IniDatei();
+    }
+}
+
+IniDatei IniDatei::ZumAendern(const QString& datei) {
+    QByteArray bytes;
+    QString ursache;
+    switch (textfiles::DateiLesen(datei, bytes, ursache)) {
+        case textfiles::Gelesen::Fehlt:
+            return IniDatei();
+        case textfiles::Gelesen::Fehler:
+            throw textfiles::DateiFehler::NichtGeoeffnet(datei, ursache);
+        case textfiles::Gelesen::Ja:
+            break;
+    }
+    IniDatei ini = AusBytes(bytes);
+    ini.neu_ = false;
+    return ini;
 }
 
 QByteArray IniDatei::ZuBytes() const {
     QString text;
     for (const Zeile& z : zeilen_) text += z.text + z.ende;
-    QByteArray out;
-    switch (kodierung_) {
-        case Kodierung::Utf16LE:
-        case Kodierung::Utf16BE: {
-            const bool be = kodierung_ == Kodierung::Utf16BE;
-            out.reserve(2 + text.size() * 2);
-            out.append(be ? "\xFE\xFF" : "\xFF\xFE", 2);
-            for (QChar c : text) {
-                const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
-                out.append(be ? hi : lo);
-                out.append(be ? lo : hi);
-            }
-            break;
-        }
-        case Kodierung::Utf8:
-            out = QByteArray("\xEF\xBB\xBF", 3) + text.toUtf8();
-            break;
-        case Kodierung::Ansi:
-            out = QByteArray::fromStdString(numeric::AnsiAusUtf16(text.toStdU16String()));
-            break;
-    }
-    return out;
+    return textfiles::Kodieren(text, kodierung_);
 }
 
 void IniDatei::Speichern(const QString& datei) const {
-    if (!textfiles::DateiErsetzen(datei, ZuBytes(), nullptr))
-        throw textfiles::DateiFehler(QStringLiteral("Unable to write to %1")
-                                         .arg(QDir::toNativeSeparators(QFileInfo(datei).absoluteFilePath())));
+    QString ursache;
+    if (textfiles::DateiErsetzen(datei, ZuBytes(), &ursache)) return;
+    if (neu_) throw textfiles::DateiFehler::NichtErstellt(datei, ursache);
+    throw textfiles::DateiFehler(QStringLiteral("Unable to write to %1")
+                                     .arg(QDir::toNativeSeparators(QFileInfo(datei).absoluteFilePath())));
 }
 
 QStringList IniDatei::Zeilen() const {

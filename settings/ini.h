@@ -8,27 +8,35 @@
 #include <QVector>
 #include <optional>
 
+#include "textfiles/textdatei.h"
+
 namespace quarnelo::settings {
 
 class IniDatei {
   public:
-    /// The text encodings a file may have; a new file is UTF-16 LE.
-    enum class Kodierung { Ansi, Utf8, Utf16LE, Utf16BE };
-
     IniDatei() = default;
 
     /// Parses the bytes of a file (mark FF FE or FE FF: UTF-16, EF BB BF: UTF-8,
-    /// else Windows-1252).
+    /// else Windows-1252); no bytes at all are a new, UTF-16 LE file.
     static IniDatei AusBytes(const QByteArray& bytes);
 
-    /// Reads a file; a missing or unreadable file gives an empty UTF-16 LE file.
+    /// Reads a file for its values; a missing or unreadable file gives an empty
+    /// UTF-16 LE file.
     static IniDatei Laden(const QString& datei);
+
+    /// Reads a file that is to be updated: a missing file gives a new, empty
+    /// UTF-16 LE one; a file that exists but cannot be read (see
+    /// textfiles::DateiLesen) throws textfiles::DateiFehler ("Cannot open file"),
+    /// so that saving over it never drops the lines it holds.
+    static IniDatei ZumAendern(const QString& datei);
 
     /// The file's bytes in its own encoding, with its mark.
     QByteArray ZuBytes() const;
 
-    /// Writes the file through a temporary file that replaces it. Throws
-    /// textfiles::DateiFehler "Unable to write to <path>" on failure.
+    /// Replaces the file through textfiles::DateiErsetzen. Throws
+    /// textfiles::DateiFehler on failure: "Unable to write to <path>" for a file
+    /// read by ZumAendern that existed, the file writer's "Cannot create file"
+    /// for a new one.
     void Speichern(const QString& datei) const;
 
     /// The raw value of a key: blanks around it dropped and one pair of enclosing
@@ -52,7 +60,8 @@ class IniDatei {
     void SchreibeGanzzahl(const QString& sektion, const QString& schluessel, int wert);
     void SchreibeBool(const QString& sektion, const QString& schluessel, bool wert);
 
-    Kodierung kodierung() const { return kodierung_; }
+    /// kUtf16LE, kUtf16BE, kUtf8 or kAnsi.
+    textfiles::Kodierung kodierung() const { return kodierung_; }
     /// The lines of the file without their line ends.
     QStringList Zeilen() const;
 
@@ -67,7 +76,8 @@ class IniDatei {
     int SchluesselFinden(int kopf, const QString& schluessel) const;
 
     QVector<Zeile> zeilen_;
-    Kodierung kodierung_ = Kodierung::Utf16LE;
+    textfiles::Kodierung kodierung_ = textfiles::kUtf16LE;
+    bool neu_ = true;  // no file was read
 };
 
 }  // namespace quarnelo::settings

@@ -9,6 +9,8 @@
 
 namespace quarnelo::settings {
 
+class IniDatei;
+
 /// What a configuration file holds, as plain data; the windows copy their
 /// state into it before saving and take it over after loading.
 struct TKonfiguration {
@@ -45,15 +47,25 @@ struct Bildschirm {
     int rahmenHoehe = 0;
 };
 
-/// Writes `zustand` into the file: a file that does not exist is first created
-/// holding only the UTF-16 LE mark; an existing one is updated in place, keeping
-/// the keys it holds beyond these. Throws textfiles::DateiFehler.
+/// Writes `zustand` into the file: a file that does not exist becomes a UTF-16
+/// LE file with its mark; an existing one is updated in place, keeping the keys
+/// it holds beyond these. The file is replaced once, when all is written, and
+/// stays as it was on any failure. Throws textfiles::DateiFehler: when the file
+/// cannot be written (see IniDatei::Speichern), and when it exists but cannot be
+/// read, since its other lines would be lost.
 void KonfigurationSpeichern(const QString& datei, const TKonfiguration& zustand);
 
 /// Applies the file to `zustand`: every value defaults to the current state, so
-/// a missing file or key changes nothing. `start` tells the load at start-up.
-/// Never fails.
+/// a missing or unreadable file or key changes nothing. `start` tells the load
+/// at start-up. Never fails.
 void KonfigurationLaden(const QString& datei, TKonfiguration& zustand, const Bildschirm& bildschirm,
                         bool start);
+
+/// The keys of `zustand` written into `ini`, as KonfigurationSpeichern does.
+void KonfigurationSchreiben(IniDatei& ini, const TKonfiguration& zustand);
+
+/// `ini` applied to `zustand`, as KonfigurationLaden does.
+void KonfigurationAnwenden(const IniDatei& ini, TKonfiguration& zustand, const Bildschirm& bildschirm,
+                           bool start);
 
 }  // namespace quarnelo::settings

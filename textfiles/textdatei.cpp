@@ -1,11 +1,9 @@
 #include "textfiles/textdatei.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <algorithm>
 
 #include "numeric/ansi.h"
 
@@ -14,14 +12,6 @@ namespace {
 
 QString VollerPfad(const QString& datei) {
     return QDir::toNativeSeparators(QFileInfo(datei).absoluteFilePath());
-}
-
-[[noreturn]] void NichtErstellt(const QString& datei, const QString& ursache) {
-    throw DateiFehler(QStringLiteral("Cannot create file \"%1\". %2").arg(VollerPfad(datei), ursache));
-}
-
-[[noreturn]] void NichtGeoeffnet(const QString& datei, const QString& ursache) {
-    throw DateiFehler(QStringLiteral("Cannot open file \"%1\". %2").arg(VollerPfad(datei), ursache));
 }
 
 bool Beginnt(const QByteArray& b, std::initializer_list<unsigned char> mark) {
@@ -86,6 +76,14 @@ bool IstBild(const QString& datei) {
 
 DateiFehler::DateiFehler(const QString& meldung) : Fehler(meldung.toStdString()), meldung_(meldung) {}
 
+DateiFehler DateiFehler::NichtErstellt(const QString& datei, const QString& ursache) {
+    return DateiFehler(QStringLiteral("Cannot create file \"%1\". %2").arg(VollerPfad(datei), ursache));
+}
+
+DateiFehler DateiFehler::NichtGeoeffnet(const QString& datei, const QString& ursache) {
+    return DateiFehler(QStringLiteral("Cannot open file \"%1\". %2").arg(VollerPfad(datei), ursache));
+}
+
 int KodierungAusBytes(const QByteArray& b) {
     if (b.size() < 2) return kAnsi;
     if (Beginnt(b, {0xEF, 0xBB, 0xBF})) return kUtf8;
@@ -98,9 +96,10 @@ int KodierungAusBytes(const QByteArray& b) {
 }
 
 int KodierungErmitteln(const QString& datei) {
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) NichtGeoeffnet(datei, f.errorString());
-    return KodierungAusBytes(f.read(4));
+    QByteArray bytes;
+    QString ursache;
+    if (DateiLesen(datei, bytes, ursache) != Gelesen::Ja) throw DateiFehler::NichtGeoeffnet(datei, ursache);
+    return KodierungAusBytes(bytes);
 }
 
 QString Utf7Dekodieren(const QByteArray& bytes) {
@@ -142,59 +141,69 @@ QString Utf7Dekodieren(const QByteArray& bytes) {
     return out;
 }
 
-QString TextDekodieren(const QByteArray& bytes) {
+QString Dekodieren(const QByteArray& bytes, int kodierung) {
     const char* p = bytes.constData();
     const qsizetype n = bytes.size();
-    switch (KodierungAusBytes(bytes)) {
+    // What follows the mark, which the decoders skip.
+    const auto ab = [p, n](qsizetype mark) { return p + std::min(mark, n); };
+    const auto rest = [n](qsizetype mark) { return std::max<qsizetype>(n - mark, 0); };
+    switch (kodierung) {
         case kUtf16LE:
-            return Utf16(p + 2, n - 2, false);
+            return Utf16(ab(2), rest(2), false);
         case kUtf16BE:
-            return Utf16(p + 2, n - 2, true);
+            return Utf16(ab(2), rest(2), true);
         case kUtf8:
-            return QString::fromUtf8(p + 3, n - 3);
+            return QString::fromUtf8(ab(3), rest(3));
         case kUtf7:
-            return n > 5 ? Utf7Dekodieren(bytes.mid(5)) : QString();
+            return Utf7Dekodieren(bytes.mid(5));
         case kUtf32LE:
-            return Utf32(p + 4, n - 4, false);
+            return Utf32(ab(4), rest(4), false);
         case kUtf32BE:
-            return Utf32(p + 4, n - 4, true);
+            return Utf32(ab(4), rest(4), true);
         default:
             return QString::fromStdU16String(
                 numeric::Utf16AusAnsi(std::string_view(p, static_cast<std::size_t>(n))));
     }
 }
 
-QString TextDateiLaden(const QString& datei) {
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) NichtGeoeffnet(datei, f.errorString());
-    return TextDekodieren(f.readAll());
+QString TextDekodieren(const QByteArray& bytes) {
+    return Dekodieren(bytes, KodierungAusBytes(bytes));
 }
 
-bool DateiErsetzen(const QString& datei, const QByteArray& bytes, QString* ursache) {
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        if (ursache) *ursache = f.errorString();
-        f.cancelWriting();
-        return false;
+QByteArray Kodieren(const QString& text, int kodierung) {
+    switch (kodierung) {
+        case kUtf16LE:
+        case kUtf16BE: {
+            const bool be = kodierung == kUtf16BE;
+            QByteArray bytes;
+            bytes.reserve(2 + text.size() * 2);
+            bytes.append(be ? "\xFE\xFF" : "\xFF\xFE", 2);
+            for (QChar c : text) {
+                const char hoch = char(c.unicode() >> 8), tief = char(c.unicode() & 0xFF);
+                bytes.append(be ? hoch : tief);
+                bytes.append(be ? tief : hoch);
+            }
+            return bytes;
+        }
+        case kAnsi:
+            return QByteArray::fromStdString(numeric::AnsiAusUtf16(text.toStdU16String()));
+        default:
+            return QByteArray("\xEF\xBB\xBF", 3) + text.toUtf8();
     }
-    return true;
+}
+
+QString TextDateiLaden(const QString& datei) {
+    QByteArray bytes;
+    QString ursache;
+    if (DateiLesen(datei, bytes, ursache) != Gelesen::Ja) throw DateiFehler::NichtGeoeffnet(datei, ursache);
+    return TextDekodieren(bytes);
 }
 
 void TextDateiSpeichern(const QString& text, const QString& datei, int kodierung) {
     if (IstBild(datei)) return;
-    QByteArray bytes;
-    if (kodierung == kUtf16LE) {
-        bytes.reserve(2 + text.size() * 2);
-        bytes.append("\xFF\xFE", 2);
-        for (QChar c : text) {
-            bytes.append(char(c.unicode() & 0xFF));
-            bytes.append(char(c.unicode() >> 8));
-        }
-    } else {
-        bytes = QByteArray("\xEF\xBB\xBF", 3) + text.toUtf8();
-    }
     QString ursache;
-    if (!DateiErsetzen(datei, bytes, &ursache)) NichtErstellt(datei, ursache);
+    if (!DateiErsetzen(datei, Kodieren(text, kodierung == kUtf16LE ? kUtf16LE : kUtf8), &ursache))
+        throw DateiFehler::NichtErstellt(datei, ursache);
 }
 
 QStringList TextZerlegen(const QString& text, const QString& trenner) {
@@ -221,21 +230,17 @@ QString TextErsetzen(const QString& text, const QString& such, const QString& er
 
 QStringList DateienSuchen(const QString& ordner, const QStringList& endungen, bool unterordner) {
     QString basis = ordner;
-    if (!basis.endsWith(QLatin1Char('/')) && !basis.endsWith(QDir::separator())) basis += QLatin1Char('/');
-    QDir dir(basis);
+    if (!basis.endsWith(QLatin1Char('/'))) basis += QLatin1Char('/');
+    const QVector<Ordnereintrag> eintraege = OrdnerLesen(basis);
     QStringList ergebnis;
-    const QDir::Filters alle = QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     if (unterordner) {
-        for (const QString& sub : dir.entryList(QDir::Dirs | alle, QDir::Unsorted))
-            ergebnis += DateienSuchen(basis + sub, endungen, true);
+        for (const Ordnereintrag& e : eintraege)
+            if (e.ordner && e.utf8) ergebnis += DateienSuchen(basis + e.name, endungen, true);
     }
-    const QFileInfoList eintraege = dir.entryInfoList(QDir::AllEntries | alle, QDir::Unsorted);
     for (const QString& endung : endungen) {
-        for (const QFileInfo& e : eintraege) {
-            if (e.isDir()) continue;
-            const QString name = e.fileName();
-            if (name.endsWith(endung, Qt::CaseInsensitive)) ergebnis.append(basis + name);
-        }
+        for (const Ordnereintrag& e : eintraege)
+            if (!e.ordner && e.utf8 && e.name.endsWith(endung, Qt::CaseInsensitive))
+                ergebnis.append(basis + e.name);
     }
     return ergebnis;
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "numeric/fehler.h"
+#include "textfiles/dateien.h"
 
 namespace quarnelo::textfiles {
 
@@ -17,11 +18,17 @@ class DateiFehler : public Fehler {
     explicit DateiFehler(const QString& meldung);
     QString Meldung() const { return meldung_; }
 
+    /// "Cannot create file "<full path>". <cause>"
+    static DateiFehler NichtErstellt(const QString& datei, const QString& ursache);
+    /// "Cannot open file "<full path>". <cause>"
+    static DateiFehler NichtGeoeffnet(const QString& datei, const QString& ursache);
+
   private:
     QString meldung_;
 };
 
-/// Encoding codes as KodierungErmitteln returns them.
+/// The text encodings of every file the program reads or writes, with the codes
+/// KodierungErmitteln returns.
 enum Kodierung : int {
     kAnsi = 0,
     kUtf7 = 65000,
@@ -43,24 +50,30 @@ int KodierungErmitteln(const QString& datei);
 /// without a mark are Windows-1252.
 QString TextDekodieren(const QByteArray& bytes);
 
+/// Decodes `bytes` as `kodierung`, after skipping the bytes of its mark (see
+/// KodierungErmitteln): UTF-16 and UTF-32 in either byte order (a trailing
+/// incomplete unit is ignored), UTF-8, UTF-7, and Windows-1252 for kAnsi.
+QString Dekodieren(const QByteArray& bytes, int kodierung);
+
+/// `text` as bytes of `kodierung` with its mark: kUtf8, kUtf16LE, kUtf16BE, or
+/// Windows-1252 without a mark for kAnsi (characters outside it become "?").
+QByteArray Kodieren(const QString& text, int kodierung);
+
 /// RFC 2152 decoding. Bytes outside ASCII and a shift sequence cut short give
 /// U+FFFD; bits left over at the end of a shift sequence are dropped.
 QString Utf7Dekodieren(const QByteArray& bytes);
 
 /// Reads a whole text file. Throws DateiFehler ("Cannot open file") when the
-/// file cannot be opened for reading.
+/// file cannot be read: also when it is no regular file or larger than
+/// kGroessteDatei (see DateiLesen).
 QString TextDateiLaden(const QString& datei);
 
 /// Writes `text` with a mark: 65001 UTF-8 (EF BB BF), 1200 UTF-16 LE (FF FE).
-/// Names ending in .bmp, .gif, .jpg or .jpeg (any case) are left alone. The new
-/// content goes to a temporary file in the same folder that then replaces the
-/// old file, so a failed write leaves the old content intact.
+/// Names ending in .bmp, .gif, .jpg or .jpeg (any case) are left alone. The
+/// file is replaced through DateiErsetzen, so it returns only when the new
+/// content is on disk, and a failure leaves the old content intact.
 /// Throws DateiFehler ("Cannot create file") on failure.
 void TextDateiSpeichern(const QString& text, const QString& datei, int kodierung);
-
-/// Replaces the file's content by `bytes` through a temporary file in the same
-/// folder. False on failure, with the cause in `ursache`.
-bool DateiErsetzen(const QString& datei, const QByteArray& bytes, QString* ursache);
 
 /// The pieces of `text` between the occurrences of `trenner` (not empty); the
 /// empty text gives one empty piece, a trailing separator a last empty piece.
@@ -72,7 +85,8 @@ QString TextErsetzen(const QString& text, const QString& such, const QString& er
 
 /// Full paths of the files in `ordner` whose names end in one of `endungen`
 /// (letters compared without regard to case), per extension in listing order;
-/// with `unterordner` the results of the subfolders come first.
+/// with `unterordner` the results of the subfolders come first. Names that are
+/// not valid UTF-8 have no path here (OrdnerLesen reports them).
 QStringList DateienSuchen(const QString& ordner, const QStringList& endungen, bool unterordner);
 
 /// Rewrites E-notation as powers of ten: "E-<digits>" becomes "*10^(-<digits>)",

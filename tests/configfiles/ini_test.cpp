@@ -81,7 +81,7 @@ TEST(IniDatei, WritesInPlaceAndKeepsEveryOtherLine) {
     ini.Schreiben(QStringLiteral("C"), QStringLiteral("v"), QStringLiteral("5"));
     EXPECT_EQ(ini.ZuBytes(), QByteArray("; Kopf\n[A]\nX=neu\nfremd=bleibt\nz=3\r\n\n[B]\nY=2\r\nw=4\r\n"
                                         "[C]\r\nv=5\r\n"));
-    EXPECT_EQ(ini.kodierung(), IniDatei::Kodierung::Ansi);
+    EXPECT_EQ(ini.kodierung(), quarnelo::textfiles::kAnsi);
 }
 
 TEST(IniDatei, QuotesTextWithOuterBlanksOrControls) {

@@ -1,10 +1,14 @@
 #include "settings/konfiguration.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "ohnehaengen.h"
 #include "settings/ini.h"
 #include "textfiles/textdatei.h"
 
@@ -135,7 +139,7 @@ TEST(KonfigurationSpeichern, UpdatesAHandEditedFileInPlace) {
     QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner);
     KonfigurationSpeichern(pfad, Start());
     const IniDatei ini = IniDatei::Laden(pfad);
-    EXPECT_EQ(ini.kodierung(), IniDatei::Kodierung::Ansi);
+    EXPECT_EQ(ini.kodierung(), quarnelo::textfiles::kAnsi);
     const QStringList z = ini.Zeilen();
     ASSERT_GE(z.size(), 10);
     EXPECT_EQ(z.mid(0, 10),
@@ -229,6 +233,28 @@ TEST(KonfigurationLaden, GeometryWithinTheScreen) {
     EXPECT_FALSE(g.autosaveNie);
     EXPECT_TRUE(g.autosaveImmer);
 
+    // Values as large as the screen, or as the window's outer size, are applied;
+    // one more is not.
+    struct F {
+        const char* sp;
+        int PB, PH, PT, PL, PR, PO;
+    };
+    const F faelle[] = {
+        {"PB=1920\nPH=1080\nPT=1080\nPL=1920", 1920, 1080, 1080, 1920, 0, 68},
+        {"PB=1921\nPH=1081\nPT=1081\nPL=1921", 517, 514, 0, 0, 0, 68},
+        {"PB=800\nPH=600\nPR=816\nPO=639", 800, 600, 0, 0, 816, 639},
+        {"PB=800\nPH=600\nPR=817\nPO=640", 800, 600, 0, 0, 0, 68},
+        {"PF=1\nPR=1920\nPO=1080", 517, 514, 0, 0, 1920, 1080},
+        {"PF=1\nPR=1921\nPO=1081", 517, 514, 0, 0, 0, 68},
+    };
+    for (const F& f : faelle) {
+        TKonfiguration z = Start();
+        KonfigurationAnwenden(IniDatei::AusBytes(QByteArray("[SP]\n") + f.sp), z, kBildschirm, false);
+        EXPECT_EQ(std::make_tuple(z.PB, z.PH, z.PT, z.PL, z.PR, z.PO),
+                  std::make_tuple(f.PB, f.PH, f.PT, f.PL, f.PR, f.PO))
+            << f.sp;
+    }
+
     const TKonfiguration s = Geladen("maximized.qcf", true);
     EXPECT_EQ(s.Tag, 0);
     EXPECT_EQ(std::make_tuple(s.PB, s.PH, s.PT, s.PL), std::make_tuple(517, 514, 0, 0));
@@ -236,6 +262,50 @@ TEST(KonfigurationLaden, GeometryWithinTheScreen) {
     EXPECT_TRUE(n.PF);
     EXPECT_EQ(n.Tag, 1);
     EXPECT_EQ(n.PB, 517);
+}
+
+TEST(KonfigurationSpeichern, RefusesAFileItCannotReadAndLoadingItChangesNothing) {
+    QTemporaryDir dir;
+    const QString nurSchreiben = dir.filePath(QStringLiteral("nur_schreiben.qcf"));
+    ASSERT_TRUE(QFile::copy(Fixture("hand_edited.qcf"), nurSchreiben));
+    QFile::setPermissions(nurSchreiben, QFile::WriteOwner);
+    const QString fifo = dir.filePath(QStringLiteral("fifo.qcf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString gross = dir.filePath(QStringLiteral("gross.qcf"));
+    {
+        QFile f(gross);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("[SP]\r\nPB=300\r\n") > 0);
+        ASSERT_TRUE(f.resize(quarnelo::textfiles::kGroessteDatei + 1));
+    }
+    struct F {
+        QString pfad;
+        const char* ursache;
+    };
+    const F faelle[] = {
+        {nurSchreiben, "Permission denied"},
+        {fifo, "Not a regular file."},
+        {gross, "The file is larger than 64 MiB."},
+    };
+    for (const F& f : faelle) {
+        // With root rights (the unprivileged run repeats this test) every file is readable.
+        if (f.pfad == nurSchreiben && ::access(QFile::encodeName(f.pfad).constData(), R_OK) == 0) continue;
+        const QFileInfo vorher(f.pfad);
+        TKonfiguration z = Start();
+        z.PB = 1;
+        OhneHaengen("KonfigurationLaden", [&] { KonfigurationLaden(f.pfad, z, kBildschirm, false); });
+        EXPECT_EQ(z.PB, 1) << f.ursache;
+        try {
+            OhneHaengen("KonfigurationSpeichern", [&] { KonfigurationSpeichern(f.pfad, z); });
+            ADD_FAILURE() << "no error: " << f.ursache;
+        } catch (const quarnelo::textfiles::DateiFehler& e) {
+            EXPECT_EQ(e.Meldung(),
+                      QStringLiteral("Cannot open file \"%1\". %2").arg(f.pfad, QLatin1String(f.ursache)));
+        }
+        const QFileInfo nachher(f.pfad);
+        EXPECT_EQ(std::make_tuple(nachher.isFile(), nachher.size(), nachher.lastModified()),
+                  std::make_tuple(vorher.isFile(), vorher.size(), vorher.lastModified()))
+            << f.ursache;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "catalog/katalog.h"
@@ -99,6 +100,60 @@ TEST_F(Seite, GermanFileIsUtf8WithMarkAndOneLine) {
         "<div id=\"abso\"><ul class=\"square\"><li><a href=\"quarnelo-einheiten#length\">")));
     EXPECT_EQ(QDir(ziel.path()).entryList(QDir::Files),
               QStringList{QStringLiteral("quarnelo-einheiten.php")});
+}
+
+// What a browser shows of the page's text: the five references the page uses
+// turned back into their characters.
+QString Entschluesselt(QString text) {
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.replace(QStringLiteral("&#39;"), QStringLiteral("'"));
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    return text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+// The page without its own markup: every tag it writes, and its one PHP include.
+QString OhneMarkup(QString text) {
+    text.remove(QStringLiteral("<?php include('quarnelo-menu.php'); ?>"));
+    return text.remove(QRegularExpression(QStringLiteral(R"(</?(title|div|a|ul|li|strong)\b[^<>]*>)")));
+}
+
+TEST(HtmlSeite, EscapesTheTextsOfTheUserFiles) {
+    QTemporaryDir dir;
+    quarnelo::textfiles::BenutzerEinheitenSpeichern(
+        dir.path(), QStringLiteral("length"),
+        {{QStringLiteral("<b>Zqx & \"Co\"</b>"), QStringLiteral("<?php"), QStringLiteral("a'b<"),
+          QStringLiteral("1")},
+         {QStringLiteral("Zqx <?php system('id'); ?>/&amp;"), QString(), QStringLiteral("a'b<"),
+          QStringLiteral("2")}});
+    Katalog kat;
+    kat.setBenutzerQuelle(quarnelo::textfiles::BenutzerQuelle(dir.path()));
+    kat.FilterSetzen(QStringLiteral("ZQX"));
+    int anzahl = 0;
+    const QString text = HPText(kat, QStringLiteral("en"), anzahl);
+    EXPECT_EQ(anzahl, 2);
+    // "/" separates alternative names, so "</b>" is listed as "&lt;, b&gt;".
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "<li><strong>a&#39;b&lt;:</strong> &lt;b&gt;Zqx &amp; &quot;Co&quot;&lt;, b&gt; (&lt;?php), "
+        "Zqx &lt;?php system(&#39;id&#39;); ?&gt;, &amp;amp;</li>")))
+        << text.toStdString();
+    const QString rest = OhneMarkup(text);
+    EXPECT_FALSE(rest.contains(QLatin1Char('<')) || rest.contains(QLatin1Char('>'))) << rest.toStdString();
+}
+
+TEST(HtmlSeite, BuiltInNamesReadAsBefore) {
+    Katalog kat;
+    int anzahl = 0;
+    const QString text = HPText(kat, QStringLiteral("en"), anzahl);
+    // Every "&" of the page begins a reference, and only quotes needed one.
+    EXPECT_EQ(text.count(QLatin1Char('&')),
+              text.count(QStringLiteral("&quot;")) + text.count(QStringLiteral("&#39;")));
+    const QString gelesen = Entschluesselt(text);
+    EXPECT_TRUE(gelesen.contains(QStringLiteral("Knight's Fee, ")));
+    EXPECT_TRUE(
+        gelesen.contains(QStringLiteral("<li><a href=\"quarnelo-units#length\">Length (Metre, m)</a></li>")));
+    const QString rest = OhneMarkup(text);
+    EXPECT_FALSE(rest.contains(QLatin1Char('<')) || rest.contains(QLatin1Char('>')));
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 #include "textfiles/benutzereinheiten.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "catalog/katalog.h"
+#include "catalog/registry.h"
+#include "ohnehaengen.h"
+#include "systemaufrufe.h"
 #include "textfiles/textdatei.h"
 
 using namespace quarnelo::textfiles;
@@ -115,6 +121,71 @@ TEST_F(Programmordner, SavesWithMarkAndCrLfAndReadsBack) {
     EXPECT_EQ(Bytes(QStringLiteral("Leer.txt")), QByteArray("\xEF\xBB\xBF"));
 }
 
+// Sets a folder's modification time an hour back, as an old folder has it.
+void Alt(const QString& ordner) {
+    const timespec zeiten[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(ordner).constData(), zeiten, 0), 0);
+}
+
+TEST_F(Programmordner, OneSourceListsTheUnitsFolderOnceAndSeesLaterFiles) {
+    Alt(ordner());
+    Alt(einheiten());
+    Katalog k;
+    k.setBenutzerQuelle(BenutzerQuelle(ordner()));
+    const int vorher = systemaufrufe::Listungen("/Units");
+    QStringList keys = BenutzerKategorien(ordner());
+    for (int i = 0; i < quarnelo::catalog::kKategorienAnzahl; ++i)
+        keys << QString::fromLatin1(quarnelo::catalog::Kategorien()[i].key);
+    for (const QString& key : keys) k.KategorieLaden(key, Katalog::Liste, QStringLiteral("de"));
+    // One listing for the category names, one for the source and all its loads.
+    EXPECT_EQ(systemaufrufe::Listungen("/Units") - vorher, 2);
+
+    // A category saved since (by the editor) loads through the same source.
+    BenutzerEinheitenSpeichern(ordner(), QStringLiteral("Neu"),
+                               {{QStringLiteral("Zqx"), QString(), QString(), QStringLiteral("3")}});
+    k.KategorieLaden(QStringLiteral("neu"), Katalog::Liste, QStringLiteral("de"));
+    ASSERT_EQ(k.Einheitenliste.size(), 1);
+    EXPECT_EQ(k.Einheitenliste[0].Einheit, QStringLiteral("Zqx"));
+}
+
+TEST_F(Programmordner, FifosAndDevicesAreUnreadableFilesAndNeverBlock) {
+    ASSERT_TRUE(QFile::remove(einheiten() + QStringLiteral("Length.txt")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(einheiten() + QStringLiteral("length.txt")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::remove(einheiten() + QStringLiteral("time.txt")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), einheiten() + QStringLiteral("time.txt")));
+    for (const char* kategorie : {"length", "time"}) {
+        try {
+            OhneHaengen(kategorie, [&] { return Laden(QLatin1String(kategorie)); });
+            ADD_FAILURE() << "no error for " << kategorie;
+        } catch (const DateiFehler& e) {
+            EXPECT_EQ(e.Meldung(), QStringLiteral("Cannot open file \"") + einheiten() +
+                                       QLatin1String(kategorie) +
+                                       QStringLiteral(".txt\". Not a regular file."));
+        }
+    }
+}
+
+TEST_F(Programmordner, NamesThatAreNotUtf8AreReportedNotListed) {
+    const char* const dateien[] = {"G\xE4rten.txt", "Ma\xC3\x9F\xFF.TXT", "notiz\xE4.bak"};
+    // The temporary folder cannot remove names it cannot decode.
+    const auto entfernen = qScopeGuard([&] {
+        for (const char* name : dateien) ::unlink((QFile::encodeName(einheiten()) + name).constData());
+    });
+    for (const char* name : dateien) {
+        const int fd = ::open((QFile::encodeName(einheiten()) + name).constData(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0) << name;
+        ::close(fd);
+    }
+    const EinheitenVerzeichnis verzeichnis(ordner());
+    QStringList uebersprungen = verzeichnis.Uebersprungen();
+    uebersprungen.sort();
+    EXPECT_EQ(uebersprungen,
+              (QStringList{QStringLiteral("G\\xE4rten.txt"), QString::fromUtf8("Maß\\xFF.TXT")}));
+    QStringList namen = verzeichnis.Kategorien();
+    namen.sort();
+    EXPECT_EQ(namen, (QStringList{QStringLiteral("Garten"), QStringLiteral("Notes.TXT")}));
+}
+
 TEST(BenutzerEinheitenSpeichern, CreatesTheUnitsFolderWithItsParents) {
     QTemporaryDir dir;
     const QString programm = dir.filePath(QStringLiteral("a/b"));
@@ -127,10 +198,11 @@ TEST(BenutzerEinheitenSpeichern, CreatesTheUnitsFolderWithItsParents) {
 TEST_F(Programmordner, ReadOnlyUnitsFolderKeepsTheOldFile) {
     const QByteArray alt = Bytes(QStringLiteral("Length.txt"));
     QFile::setPermissions(einheiten(), QFile::ReadOwner | QFile::ExeOwner);
+    const auto beschreibbar = qScopeGuard(
+        [&] { QFile::setPermissions(einheiten(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
     QFile probe(einheiten() + QStringLiteral("probe"));
     if (probe.open(QIODevice::WriteOnly)) {
         probe.remove();
-        QFile::setPermissions(einheiten(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         GTEST_SKIP() << "read-only folders are writable with these rights";
     }
     try {
@@ -142,7 +214,6 @@ TEST_F(Programmordner, ReadOnlyUnitsFolderKeepsTheOldFile) {
                                            QStringLiteral("Length.txt\". ")))
             << e.what();
     }
-    QFile::setPermissions(einheiten(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(Bytes(QStringLiteral("Length.txt")), alt);
 }
 

@@ -1,11 +1,17 @@
 #include "textfiles/textdatei.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <cerrno>
+
+#include "ohnehaengen.h"
+#include "systemaufrufe.h"
 
 using namespace quarnelo::textfiles;
 
@@ -155,6 +161,111 @@ TEST(TextDateiSpeichern, WritesTheMarkAndTheEncoding) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.txt")});
 }
 
+TEST(DateiLesen, ReadsOnlyRegularFilesUpToTheBound) {
+    QTemporaryDir dir;
+    const auto pfad = [&dir](const char* name) { return dir.filePath(QLatin1String(name)); };
+    ASSERT_EQ(mkfifo(QFile::encodeName(pfad("fifo.txt")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), pfad("null.txt")));
+    ASSERT_TRUE(QDir().mkdir(pfad("ordner.txt")));
+    for (const auto& [name, groesse] :
+         {std::pair{"grenze.txt", kGroessteDatei}, {"zu_gross.txt", kGroessteDatei + 1}}) {
+        QFile f(pfad(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(groesse));  // sparse: no disk space used
+    }
+    Schreiben(pfad("ziel.txt"), "\xEF\xBB\xBFok");
+    ASSERT_TRUE(QFile::link(pfad("ziel.txt"), pfad("link.txt")));
+    struct F {
+        const char* datei;
+        Gelesen ergebnis;
+        const char* ursache;
+        qint64 groesse;
+    };
+    const F faelle[] = {
+        {"fifo.txt", Gelesen::Fehler, "Not a regular file.", 0},
+        {"null.txt", Gelesen::Fehler, "Not a regular file.", 0},
+        {"ordner.txt", Gelesen::Fehler, "Is a directory", 0},
+        {"zu_gross.txt", Gelesen::Fehler, "The file is larger than 64 MiB.", 0},
+        {"fehlt.txt", Gelesen::Fehlt, "No such file or directory", 0},
+        {"grenze.txt", Gelesen::Ja, "", kGroessteDatei},
+        {"link.txt", Gelesen::Ja, "", 5},
+    };
+    for (const F& f : faelle) {
+        QByteArray inhalt("alt");
+        QString ursache;
+        const Gelesen g = OhneHaengen(f.datei, [&] { return DateiLesen(pfad(f.datei), inhalt, ursache); });
+        EXPECT_EQ(g, f.ergebnis) << f.datei;
+        EXPECT_EQ(ursache, QLatin1String(f.ursache)) << f.datei;
+        EXPECT_EQ(inhalt.size(), f.groesse) << f.datei;
+    }
+    // The text reader raises the open error for what is refused.
+    try {
+        OhneHaengen("TextDateiLaden", [&] { return TextDateiLaden(pfad("fifo.txt")); });
+        ADD_FAILURE() << "no error";
+    } catch (const DateiFehler& e) {
+        EXPECT_EQ(e.Meldung(), QStringLiteral("Cannot open file \"") + pfad("fifo.txt") +
+                                   QStringLiteral("\". Not a regular file."));
+    }
+}
+
+TEST(DateiErsetzen, AFailedStepKeepsTheOldFileAndLeavesNothingBehind) {
+    using systemaufrufe::Aufruf;
+    struct F {
+        Aufruf aufruf;
+        int fehler;
+    };
+    const F faelle[] = {
+        {Aufruf::Write, ENOSPC},       {Aufruf::HalbesWrite, ENOSPC}, {Aufruf::Fdatasync, EIO},
+        {Aufruf::CloseNachWrite, EIO}, {Aufruf::Rename, EIO},
+    };
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("length.txt"));
+    Schreiben(pfad, "alter Inhalt");
+    for (const F& f : faelle) {
+        const QString fall = QStringLiteral("call %1, error %2").arg(int(f.aufruf)).arg(f.fehler);
+        systemaufrufe::Stoeren(f.aufruf, f.fehler);
+        try {
+            TextDateiSpeichern(QStringLiteral("neuer, längerer Inhalt"), pfad, kUtf8);
+            ADD_FAILURE() << "no error: " << fall.toStdString();
+        } catch (const DateiFehler& e) {
+            EXPECT_EQ(e.Meldung(),
+                      QStringLiteral("Cannot create file \"%1\". %2").arg(pfad, qt_error_string(f.fehler)));
+        }
+        EXPECT_TRUE(systemaufrufe::Ausgeloest()) << fall.toStdString();
+        EXPECT_EQ(Lesen(pfad), QByteArray("alter Inhalt")) << fall.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("length.txt")})
+            << fall.toStdString();
+    }
+    // A failed sync of the folder comes after the rename: the new content is in
+    // place, but the save is not confirmed and says so.
+    systemaufrufe::Stoeren(Aufruf::Fsync, EIO);
+    EXPECT_THROW(TextDateiSpeichern(QStringLiteral("neu"), pfad, kUtf8), DateiFehler);
+    EXPECT_TRUE(systemaufrufe::Ausgeloest());
+    EXPECT_EQ(Lesen(pfad), QByteArray("\xEF\xBB\xBFneu"));
+}
+
+TEST(DateiErsetzen, KeepsLinksAndPermissionsAndLeavesSpecialFilesAlone) {
+    QTemporaryDir dir;
+    const QString ziel = dir.filePath(QStringLiteral("ziel.txt"));
+    const QString link = dir.filePath(QStringLiteral("link.txt"));
+    Schreiben(ziel, "alt");
+    ASSERT_TRUE(QFile::link(QStringLiteral("ziel.txt"), link));  // relative to its folder
+    ASSERT_EQ(::chmod(QFile::encodeName(ziel).constData(), 0640), 0);
+    QString ursache;
+    ASSERT_TRUE(DateiErsetzen(link, "neu", &ursache)) << ursache.toStdString();
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), ziel);
+    EXPECT_EQ(Lesen(ziel), QByteArray("neu"));
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(ziel).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    const QString fifo = dir.filePath(QStringLiteral("fifo.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(OhneHaengen("DateiErsetzen", [&] { return DateiErsetzen(fifo, "x", &ursache); }));
+    EXPECT_EQ(ursache, QStringLiteral("Not a regular file."));
+    EXPECT_TRUE(QFileInfo(fifo).isFile() == false && QFileInfo::exists(fifo));
+}
+
 TEST(TextDateiSpeichern, LeavesImageFilesAlone) {
     QTemporaryDir dir;
     for (const char* name : {"liste.jpg", "liste.JPEG", "bild.Bmp", "x.txt.gif"}) {
@@ -177,22 +288,21 @@ TEST(TextDateiSpeichern, FailureKeepsTheOldFileAndNamesIt) {
     const QString pfad = ordner + QStringLiteral("/length.txt");
     Schreiben(pfad, "alt");
     QFile::setPermissions(ordner, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
-    const bool wirkungslos = SchreibschutzWirkungslos(ordner);
-    if (!wirkungslos) {
-        try {
-            TextDateiSpeichern(QStringLiteral("neu"), pfad, 65001);
-            ADD_FAILURE() << "no error";
-        } catch (const DateiFehler& e) {
-            EXPECT_TRUE(e.Meldung().startsWith(QStringLiteral("Cannot create file \"") + pfad +
-                                               QStringLiteral("\". ")))
-                << e.what();
-        }
-        EXPECT_EQ(Lesen(pfad), QByteArray("alt"));
-        EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden),
-                  QStringList{QStringLiteral("length.txt")});
+    const auto beschreibbar = qScopeGuard(
+        [&] { QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    if (SchreibschutzWirkungslos(ordner)) {
+        GTEST_SKIP() << "read-only folders are writable with these rights";
     }
-    QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (wirkungslos) GTEST_SKIP() << "read-only folders are writable with these rights";
+    try {
+        TextDateiSpeichern(QStringLiteral("neu"), pfad, 65001);
+        ADD_FAILURE() << "no error";
+    } catch (const DateiFehler& e) {
+        EXPECT_TRUE(
+            e.Meldung().startsWith(QStringLiteral("Cannot create file \"") + pfad + QStringLiteral("\". ")))
+            << e.what();
+    }
+    EXPECT_EQ(Lesen(pfad), QByteArray("alt"));
+    EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("length.txt")});
 }
 
 TEST(TextZerlegen, SplitsAtEveryOccurrence) {
