@@ -344,9 +344,14 @@ QString Kontext::Programmordner() const {
     return textfiles::ProgrammOrdner(Wert("program-dir"));
 }
 
+const textfiles::EinheitenVerzeichnis& Kontext::Verzeichnis() const {
+    if (!verzeichnis_) verzeichnis_ = std::make_unique<textfiles::EinheitenVerzeichnis>(Programmordner());
+    return *verzeichnis_;
+}
+
 const Katalog::BenutzerQuelle& Kontext::Benutzerquelle() const {
     if (!quelle_)
-        quelle_ = std::make_unique<Katalog::BenutzerQuelle>(textfiles::BenutzerQuelle(Programmordner()));
+        quelle_ = std::make_unique<Katalog::BenutzerQuelle>(textfiles::BenutzerQuelle(Verzeichnis()));
     return *quelle_;
 }
 
@@ -357,13 +362,19 @@ Katalog Kontext::NeuerKatalog() const {
 }
 
 QStringList Kontext::BenutzerKategorien() const {
-    return textfiles::BenutzerKategorien(Programmordner());
+    if (!uebersprungenGemeldet_) {
+        uebersprungenGemeldet_ = true;
+        for (const QString& name : Verzeichnis().Uebersprungen())
+            std::fprintf(err, "quarnelo %s: skipped %s in %s: the name is not valid UTF-8\n", befehl.c_str(),
+                         Zitat(name.toStdString()).c_str(), Verzeichnis().Pfad().toLocal8Bit().constData());
+    }
+    return Verzeichnis().Kategorien();
 }
 
 const Einheitensuche& Kontext::Suche() const {
     if (!suche_) {
         // Without a Units folder there are no user units to index.
-        const bool benutzer = QFileInfo(textfiles::EinheitenOrdner(Programmordner())).isDir();
+        const bool benutzer = QFileInfo(Verzeichnis().Pfad()).isDir();
         static const Katalog::BenutzerQuelle kKeine;
         suche_ = std::make_unique<Einheitensuche>(Deutsch(), benutzer ? Benutzerquelle() : kKeine,
                                                   benutzer ? BenutzerKategorien() : QStringList());

@@ -12,6 +12,7 @@
 
 #include "catalog/katalog.h"
 #include "settings/optionen.h"
+#include "textfiles/benutzereinheiten.h"
 
 namespace quarnelo::app {
 
@@ -45,13 +46,18 @@ struct Kontext {
     /// The program folder whose Units folder holds the user units.
     QString Programmordner() const;
 
+    /// The units folder of the program folder, listed once for the command.
+    const textfiles::EinheitenVerzeichnis& Verzeichnis() const;
+
     /// The user-unit source of this command, made once and used by every load.
     const catalog::Katalog::BenutzerQuelle& Benutzerquelle() const;
 
     /// A catalog whose loads end with the user units.
     catalog::Katalog NeuerKatalog() const;
 
-    /// The names of the user categories.
+    /// The names of the user categories. The first call names on stderr the
+    /// files of the units folder that cannot be a category (names that are not
+    /// valid UTF-8).
     QStringList BenutzerKategorien() const;
 
     /// The index of the units of the chosen language, built on first use.
@@ -63,6 +69,8 @@ struct Kontext {
     ~Kontext();
 
   private:
+    mutable std::unique_ptr<textfiles::EinheitenVerzeichnis> verzeichnis_;
+    mutable bool uebersprungenGemeldet_ = false;
     mutable std::unique_ptr<catalog::Katalog::BenutzerQuelle> quelle_;
     mutable std::unique_ptr<Einheitensuche> suche_;
     mutable QString sprache_;

@@ -1,10 +1,13 @@
 // Runs the real quarnelo binary.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -231,6 +234,23 @@ TEST(Cli, TabsLineBreaksAndBackslashesAreEscapedInEveryTsvOutput) {
         EXPECT_TRUE(l.out.split('\n').contains(fall.zeile))
             << fall.args.join(' ').toStdString() << "\n"
             << l.out.right(300).toStdString() << l.err.toStdString();
+    }
+}
+
+TEST(Cli, FilesWhoseNamesAreNotUtf8AreNamedOnStandardErrorOnce) {
+    QTemporaryDir d;
+    ASSERT_TRUE(QDir(d.path()).mkpath(QStringLiteral("Units")));
+    const QByteArray name = QFile::encodeName(d.filePath(QStringLiteral("Units/"))) + "G\xE4rten.txt";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    // The temporary folder cannot remove a name it cannot decode.
+    const auto entfernen = qScopeGuard([&] { ::unlink(name.constData()); });
+    for (const QStringList& args : {QStringList{"categories"}, QStringList{"dump", "--lang", "en"}}) {
+        const Lauf l = Starte(args + QStringList{"--program-dir", d.path()});
+        EXPECT_EQ(l.code, 0);
+        const QString meldung = QStringLiteral("quarnelo %1: skipped 'G\\xE4rten.txt' in ").arg(args[0]);
+        EXPECT_EQ(l.err.count(meldung), 1) << l.err.toStdString();
     }
 }
 
