@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QUrl>
 #include <algorithm>
+#include <memory>
 
 #include "textfiles/benutzereinheiten.h"
 #include "textfiles/datenordner.h"
@@ -65,11 +67,35 @@ void KonfigurationUebernehmen(Tprog& w, settings::Optionen& o, const settings::T
     w.m_konfig_autosave_alles->setChecked(z.autosaveImmer);
 }
 
+QString UebersprungenText(const QStringList& namen, const QString& ordner, bool deutsch) {
+    const QString liste = namen.join(QStringLiteral("\n"));
+    return deutsch ? QStringLiteral(
+                         "Diese Dateien im Ordner %1 werden nicht verwendet, weil ihre Namen kein "
+                         "gültiges UTF-8 sind; benennen Sie sie um:\n%2")
+                         .arg(QDir::toNativeSeparators(ordner), liste)
+                   : QStringLiteral(
+                         "These files in the folder %1 are not used because their names are not "
+                         "valid UTF-8; rename them:\n%2")
+                         .arg(QDir::toNativeSeparators(ordner), liste);
+}
+
 void Verdrahten(Programm& p) {
     if (p.programmOrdner.isEmpty()) p.programmOrdner = textfiles::ProgrammOrdner();
-    const QString ordner = p.programmOrdner;
-    p.benutzerKategorien = [ordner] { return textfiles::BenutzerKategorien(ordner); };
-    p.benutzerEinheiten = textfiles::BenutzerQuelle(ordner);
+    // One listing of the Units folder for the run; it is read again only when
+    // the folder changes.
+    const textfiles::EinheitenVerzeichnis verzeichnis(p.programmOrdner);
+    auto gemeldet = std::make_shared<QStringList>();
+    p.benutzerKategorien = [&p, verzeichnis, gemeldet] {
+        // Files that can be no category are named once, when they first show up.
+        const QStringList uebersprungen = verzeichnis.Uebersprungen();
+        if (uebersprungen != *gemeldet) {
+            *gemeldet = uebersprungen;
+            if (!uebersprungen.isEmpty() && p.meldungen)
+                p.meldungen->Hinweis(UebersprungenText(uebersprungen, verzeichnis.Pfad(), p.spr == "de"));
+        }
+        return verzeichnis.Kategorien();
+    };
+    p.benutzerEinheiten = textfiles::BenutzerQuelle(verzeichnis);
     p.konfigurationLaden = [&p](const QString& datei, bool start) {
         if (!p.prog) return;
         settings::Bildschirm b;

@@ -2,12 +2,19 @@
 // categories and units, the configuration files and the web links.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include "settings/konfiguration.h"
 
 namespace quarnelo::ui {
 
 struct Programm;
 class Tprog;
+
+/// The message about files of the units folder that can be no category
+/// because their names are not valid UTF-8 (`namen` as the listing shows them).
+QString UebersprungenText(const QStringList& namen, const QString& ordner, bool deutsch);
 
 /// Fills the service hooks of `p` with the routines of the file and settings
 /// layers. Call before the windows are created.

@@ -1,5 +1,7 @@
 // The main window driven by component name on the offscreen platform.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -730,6 +733,37 @@ TEST(Zusammenspiel, AUnitSavedInTheEditorIsOfferedByTheMainWindowInANewCategory)
     kategorie->setCurrentText(QStringLiteral("Eigene"));
     QComboBox* einheit = p.prog->te_einheit1;
     EXPECT_GE(einheit->findText(QStringLiteral("Halbmeter (hm), Eigene")), 0);
+}
+
+// A file of the units folder whose name is no UTF-8 can be no category: the
+// window names it once when it shows up, not at every refill of the boxes.
+TEST(Zusammenspiel, UnitFilesWhoseNamesAreNotUtf8AreNamedOnceWhenTheyShowUp) {
+    Programmlauf lauf(true);
+    ui::Programm& p = lauf.p;
+    const Aufzeichnung& meldungen = lauf.meldungen;
+    const QByteArray units = QFile::encodeName(lauf.ordner.filePath(QStringLiteral("Units/")));
+    ASSERT_TRUE(QDir().mkpath(QString::fromUtf8(units)));
+    QList<QByteArray> namen;
+    const auto entfernen = qScopeGuard([&] {
+        for (const QByteArray& n : namen) ::unlink(n.constData());
+    });
+    auto anlegen = [&](const char* name) {
+        namen.append(units + name);
+        const int fd = ::open(namen.back().constData(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    };
+    anlegen("G\xE4rten.txt");
+    p.prog->sprachealles();
+    ASSERT_EQ(meldungen.hinweise.size(), 1);
+    EXPECT_TRUE(meldungen.hinweise[0].contains(QStringLiteral("G\\xE4rten.txt")));
+    EXPECT_TRUE(meldungen.hinweise[0].contains(QStringLiteral("UTF-8")));
+    p.prog->sprachealles();
+    EXPECT_EQ(meldungen.hinweise.size(), 1);
+    anlegen("B\xFCro.txt");
+    p.prog->sprachealles();
+    ASSERT_EQ(meldungen.hinweise.size(), 2);
+    EXPECT_TRUE(meldungen.hinweise[1].contains(QStringLiteral("B\\xFCro.txt")));
 }
 
 }  // namespace
