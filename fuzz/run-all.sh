@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each for FUZZ_SECONDS seconds (60) on its
-# seed corpus fuzz/corpus/<name> (target fuzz_<name>). New inputs go to a
+# starting corpus fuzz/corpus/<name> (target fuzz_<name>). New inputs go to a
 # scratch folder, so the corpus in the repository stays as it is. Fails when a
 # target crashes, leaks, times out or breaks one of its checks; the input that
 # did it is kept in FUZZ_ARTIFACTS (build-fuzz/artifacts) and printed.

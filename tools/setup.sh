@@ -79,7 +79,7 @@ test)
     # AddressSanitizer and UndefinedBehaviorSanitizer, on the default stack.
     build build-asan -DQUARNELO_SANITIZE=ON -DQUARNELO_BENCH=OFF -DQUARNELO_WERROR=ON
     ctest --test-dir build-asan --output-on-failure
-    # Every libFuzzer target for 60 s on its seed corpus (clang, AddressSanitizer and UBSan).
+    # Every libFuzzer target for 60 s on its starting corpus (clang, AddressSanitizer and UBSan).
     bash fuzz/run-all.sh
     ;;
 *)
