@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "numeric/ansi.h"
+
 namespace quarnelo::app {
 
 std::string Feld(std::string_view text) {
@@ -43,35 +45,13 @@ std::string FeldLesen(std::string_view text) {
     return out;
 }
 
-namespace {
-
-// Length of the valid UTF-8 sequence at s[i] (no overlong form, no surrogate), or 0.
-std::size_t Utf8Laenge(std::string_view s, std::size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const std::size_t n = b < 0x80                ? 1
-                          : b >= 0xC2 && b < 0xE0 ? 2
-                          : b >= 0xE0 && b < 0xF0 ? 3
-                          : b >= 0xF0 && b < 0xF5 ? 4
-                                                  : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
-    const auto z = n > 1 ? static_cast<unsigned char>(s[i + 1]) : 0;
-    if ((b == 0xE0 && z < 0xA0) || (b == 0xED && z >= 0xA0) || (b == 0xF0 && z < 0x90) ||
-        (b == 0xF4 && z >= 0x90))
-        return 0;
-    return n;
-}
-
-}  // namespace
-
 std::string Sichtbar(std::string_view text, int zeichen) {
     std::string out;
     int n = 0;
     std::size_t i = 0;
     while (i < text.size() && n < zeichen) {
         const auto b = static_cast<unsigned char>(text[i]);
-        const std::size_t laenge = Utf8Laenge(text, i);
+        const std::size_t laenge = numeric::Utf8Laenge(text, i);
         if (laenge == 0 || b < 0x20 || b == 0x7F) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\x%02X", b);

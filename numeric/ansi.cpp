@@ -49,51 +49,38 @@ std::string AnsiAusUtf16(std::u16string_view text) {
     return out;
 }
 
+std::size_t Utf8Laenge(std::string_view text, std::size_t i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const std::size_t n = b < 0x80                ? 1
+                          : b >= 0xC2 && b < 0xE0 ? 2
+                          : b >= 0xE0 && b < 0xF0 ? 3
+                          : b >= 0xF0 && b < 0xF5 ? 4
+                                                  : 0;
+    if (n == 0 || i + n > text.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
+    const auto z = n > 1 ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if ((b == 0xE0 && z < 0xA0) || (b == 0xED && z >= 0xA0) || (b == 0xF0 && z < 0x90) ||
+        (b == 0xF4 && z >= 0x90))
+        return 0;
+    return n;
+}
+
 std::string AnsiAusUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        unsigned char b = static_cast<unsigned char>(text[i]);
-        char32_t cp;
-        int len;
-        if (b < 0x80) {
-            cp = b;
-            len = 1;
-        } else if ((b & 0xE0) == 0xC0) {
-            cp = b & 0x1F;
-            len = 2;
-        } else if ((b & 0xF0) == 0xE0) {
-            cp = b & 0x0F;
-            len = 3;
-        } else if ((b & 0xF8) == 0xF0) {
-            cp = b & 0x07;
-            len = 4;
-        } else {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = Utf8Laenge(text, i);
+        if (n == 0) {
             out.push_back('?');
             ++i;
             continue;
         }
-        if (i + len > text.size()) {
-            out.push_back('?');
-            break;
-        }
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            unsigned char cb = static_cast<unsigned char>(text[i + k]);
-            if ((cb & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (cb & 0x3F);
-        }
-        if (!ok) {
-            out.push_back('?');
-            ++i;
-            continue;
-        }
+        const auto b = static_cast<unsigned char>(text[i]);
+        char32_t cp = n == 1 ? b : b & (0x7F >> n);
+        for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         out.push_back(Ansi(cp));
-        i += len;
+        i += n;
     }
     return out;
 }

@@ -1,6 +1,7 @@
 // The 8-bit code page (Windows-1252) in which terms and factors are evaluated.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,11 @@ std::string AnsiAusUtf16(std::u16string_view text);
 
 /// UTF-8 text to Windows-1252 with the same rules (malformed bytes become "?").
 std::string AnsiAusUtf8(std::string_view text);
+
+/// The length (1 to 4) of the valid UTF-8 sequence that starts at text[i], or 0
+/// where none does: a stray continuation byte, a cut sequence, an overlong
+/// form, a surrogate or a value beyond U+10FFFF.
+std::size_t Utf8Laenge(std::string_view text, std::size_t i);
 
 /// Windows-1252 text to UTF-16. The five bytes the code page leaves undefined
 /// (81 8D 8F 90 9D) map to the C1 control characters of the same value.

@@ -11,6 +11,9 @@
 #include <QScopeGuard>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
+
+#include "numeric/ansi.h"
 
 namespace quarnelo::textfiles {
 namespace {
@@ -81,47 +84,22 @@ bool OrdnerSyncen(const QByteArray& ziel) {
     return ergebnis == 0 || OhneSync(fehler);
 }
 
-// Length of the valid UTF-8 sequence at the start of `p` (`n` bytes), 0 when
-// there is none: overlong forms, surrogates and values past U+10FFFF are none.
-int Utf8Laenge(const unsigned char* p, qsizetype n) {
-    const unsigned char c = p[0];
-    if (c < 0x80) return 1;
-    int laenge = 0;
-    unsigned char min = 0x80, max = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-        laenge = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        laenge = 3;
-        if (c == 0xE0) min = 0xA0;
-        if (c == 0xED) max = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        laenge = 4;
-        if (c == 0xF0) min = 0x90;
-        if (c == 0xF4) max = 0x8F;
-    } else {
-        return 0;
-    }
-    if (n < laenge || p[1] < min || p[1] > max) return 0;
-    for (int i = 2; i < laenge; ++i)
-        if (p[i] < 0x80 || p[i] > 0xBF) return 0;
-    return laenge;
-}
-
 QString NameAusBytes(const char* name, bool& utf8) {
-    const auto* p = reinterpret_cast<const unsigned char*>(name);
-    const auto n = static_cast<qsizetype>(std::strlen(name));
-    qsizetype i = 0;
-    for (int laenge; i < n && (laenge = Utf8Laenge(p + i, n - i)) > 0;) i += laenge;
-    utf8 = i == n;
-    if (utf8) return QString::fromUtf8(name, n);
-    QString text = QString::fromUtf8(name, i);
-    while (i < n) {
-        const int laenge = Utf8Laenge(p + i, n - i);
+    const std::string_view bytes(name);
+    std::size_t i = 0;
+    for (std::size_t laenge; i < bytes.size() && (laenge = numeric::Utf8Laenge(bytes, i)) > 0;) i += laenge;
+    utf8 = i == bytes.size();
+    if (utf8) return QString::fromUtf8(name, static_cast<qsizetype>(bytes.size()));
+    QString text = QString::fromUtf8(name, static_cast<qsizetype>(i));
+    while (i < bytes.size()) {
+        const std::size_t laenge = numeric::Utf8Laenge(bytes, i);
         if (laenge > 0) {
-            text += QString::fromUtf8(name + i, laenge);
+            text += QString::fromUtf8(name + i, static_cast<qsizetype>(laenge));
             i += laenge;
         } else {
-            text += QStringLiteral("\\x") + QString::number(p[i], 16).toUpper().rightJustified(2, u'0');
+            text +=
+                QStringLiteral("\\x") +
+                QString::number(static_cast<unsigned char>(name[i]), 16).toUpper().rightJustified(2, u'0');
             ++i;
         }
     }

@@ -32,6 +32,10 @@ TEST(Ansi, MapsUnicodeIntoTheCodePage) {
     EXPECT_EQ(AnsiAusUtf8("\xFF"
                           "a\xC3"),
               "?a?");  // malformed bytes
+    // an overlong "/" and a surrogate are no characters either
+    EXPECT_EQ(AnsiAusUtf8("\xC0\xAF\xED\xA0\x80"), "?????");
+    EXPECT_EQ(Utf8Laenge("a\xC3\xA4\xF4\x90\x80\x80", 1), 2u);
+    EXPECT_EQ(Utf8Laenge("a\xC3\xA4\xF4\x90\x80\x80", 3), 0u);  // beyond U+10FFFF
     EXPECT_EQ(Utf16AusAnsi("\x80\x81-\xB0"), u"\u20AC\u0081-\u00B0");
 }
 
