@@ -11,6 +11,7 @@
 #include "app/felder.h"
 #include "catalog/builders/rows.h"
 #include "catalog/registry.h"
+#include "numeric/ansi.h"
 #include "numeric/prefix.h"
 #include "textfiles/benutzereinheiten.h"
 
@@ -84,7 +85,7 @@ void Zeichen(string_view s, std::size_t& i, bool fall, char out[2], int& n) {
         i += 2;
         return;
     }
-    out[0] = static_cast<char>(fall && b >= 'A' && b <= 'Z' ? b + 32 : b);
+    out[0] = static_cast<char>(fall ? numeric::AsciiKlein(b) : b);
     n = 1;
     i += 1;
 }

@@ -14,7 +14,7 @@ QString GrossProZeichen(const QString& text) {
     for (qsizetype i = 0; i < n; ++i) {
         char16_t c = p[i].unicode();
         if (c < 0x80) {
-            o[i] = QChar(c >= 'a' && c <= 'z' ? char16_t(c - 32) : c);
+            o[i] = QChar(numeric::AsciiGross(c));
         } else if (QChar::isHighSurrogate(c) && i + 1 < n && p[i + 1].isLowSurrogate()) {
             char32_t u = QChar::toUpper(QChar::surrogateToUcs4(c, p[i + 1].unicode()));
             // A character beyond the BMP keeps two code units either way.

@@ -27,11 +27,8 @@ std::string Arbeitstext(const QString& faktor, char sep) {
     for (qsizetype i = 0; i < faktor.size(); ++i) {
         char16_t c = p[i].unicode();
         if (c >= 0x80) return ArbeitstextLang(faktor, sep);  // the rare text beyond ASCII
-        char a = static_cast<char>(c);
-        if (a >= 'a' && a <= 'z')
-            a = static_cast<char>(a - 32);
-        else if (a == ',' || a == '.')
-            a = sep;
+        char a = numeric::AsciiGross(static_cast<char>(c));
+        if (a == ',' || a == '.') a = sep;
         t[static_cast<std::size_t>(i)] = a;
     }
     return t;

@@ -94,8 +94,7 @@ std::u16string Utf16AusAnsi(std::string_view text) {
 
 std::string AsciiGross(std::string_view text) {
     std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    for (char& c : out) c = AsciiGross(c);
     return out;
 }
 

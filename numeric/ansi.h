@@ -1,6 +1,7 @@
 // The 8-bit code page (Windows-1252) in which terms and factors are evaluated.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -23,12 +24,26 @@ std::size_t Utf8Laenge(std::string_view text, std::size_t i);
 /// (81 8D 8F 90 9D) map to the C1 control characters of the same value.
 std::u16string Utf16AusAnsi(std::string_view text);
 
+/// One character with an ASCII letter a-z upper-cased, every other kept: the
+/// one ASCII case rule of factor texts, terms and category keys (for char,
+/// char16_t or a code point).
+template <std::integral Z>
+constexpr Z AsciiGross(Z c) {
+    return c >= Z('a') && c <= Z('z') ? Z(c - Z('a') + Z('A')) : c;
+}
+
+/// One character with an ASCII letter A-Z lowered, every other kept.
+template <std::integral Z>
+constexpr Z AsciiKlein(Z c) {
+    return c >= Z('A') && c <= Z('Z') ? Z(c - Z('A') + Z('a')) : c;
+}
+
 /// Upper-cases the ASCII letters a-z only.
 std::string AsciiGross(std::string_view text);
 
 namespace detail {
 constexpr unsigned char Gross(unsigned char c) {
-    if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
+    if (c >= 'a' && c <= 'z') return AsciiGross(c);
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
     switch (c) {
         case 0x9A:

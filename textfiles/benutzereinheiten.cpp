@@ -84,8 +84,7 @@ QString DateiFinden(const QString& ordner, const QString& name) {
 
 QString KategorieKlein(const QString& name) {
     QString out = name;
-    for (QChar& c : out)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
+    for (QChar& c : out) c = QChar(numeric::AsciiKlein(c.unicode()));
     return out;
 }
 
