@@ -134,6 +134,23 @@ string_view OhneZusatz(string_view name) {
     return name;
 }
 
+// The next "/" at or after `start` that separates names ("Inch/Zoll"), not one
+// inside a qualifier ("Car in Town (50 km/h)"); npos for none.
+std::size_t NaechsterStrich(string_view name, std::size_t start) {
+    int tiefe = 0;
+    for (std::size_t i = 0; i < start && i < name.size(); ++i)
+        tiefe += name[i] == '(' ? 1 : name[i] == ')' ? -1 : 0;
+    for (std::size_t i = start; i < name.size(); ++i) {
+        if (name[i] == '(')
+            ++tiefe;
+        else if (name[i] == ')')
+            --tiefe;
+        else if (name[i] == '/' && tiefe <= 0)
+            return i;
+    }
+    return string_view::npos;
+}
+
 // Calls f(variant, art) for the name, its parts at "/" and the forms without
 // qualifier (art 1 for the name and its parts, 2 for the reduced forms).
 template <class F>
@@ -142,10 +159,10 @@ void Namensformen(string_view name, F&& f) {
     f(name, 1);
     const string_view kern = OhneZusatz(name);
     if (kern != name) f(kern, 2);
-    if (name.find('/') == string_view::npos) return;
+    if (NaechsterStrich(name, 0) == string_view::npos) return;
     std::size_t start = 0;
     while (start <= name.size()) {
-        std::size_t ende = name.find('/', start);
+        std::size_t ende = NaechsterStrich(name, start);
         if (ende == string_view::npos) ende = name.size();
         const string_view teil = Trimmen(name.substr(start, ende - start));
         if (!teil.empty()) {
@@ -155,6 +172,31 @@ void Namensformen(string_view name, F&& f) {
         }
         start = ende + 1;
     }
+}
+
+// The text without its spaces and hyphens.
+std::string OhneLeerzeichen(std::string s) {
+    std::erase_if(s, [](char c) { return c == ' ' || c == '-'; });
+    return s;
+}
+
+// A symbol "(X)²" or "(X)³" as "X²" or "X³"; empty for any other symbol.
+std::string OhneKlammer(string_view kuerzel) {
+    for (const char* potenz : {")\xC2\xB2", ")\xC2\xB3"}) {
+        if (kuerzel.size() > 4 && kuerzel.front() == '(' && kuerzel.ends_with(potenz) &&
+            kuerzel.find_first_of("()", 1) == kuerzel.size() - 3)
+            return std::string(kuerzel.substr(1, kuerzel.size() - 4))
+                .append(kuerzel.substr(kuerzel.size() - 2));
+    }
+    return {};
+}
+
+// True when the first factor of a symbol carries a power ("m²", "m³/s"): a
+// prefix there would be raised with it, which the prefix boxes cannot show.
+bool ErsterFaktorPotenziert(string_view symbol) {
+    const string_view erster =
+        symbol.substr(0, std::min(symbol.find_first_of("/* "), symbol.find("\xC2\xB7")));  // "·"
+    return erster.ends_with("\xC2\xB2") || erster.ends_with("\xC2\xB3");
 }
 
 bool IstWortzeichen(unsigned char c) {
@@ -328,11 +370,12 @@ std::string Hochgestellt(const std::string& s) {
 
 // The best match of the text on one unit at the levels symbol, display text and name.
 struct Abgleich {
-    string_view roh;                   // the text as typed, trimmed
-    std::string symbol;                // compared case-sensitively
-    std::string hoch;                  // the symbol with powers written as ² and ³ (m^2, kg/m3)
-    std::string wort;                  // compared without regard to case
-    std::vector<std::string> plurale;  // the word without a plural ending
+    string_view roh;                    // the text as typed, trimmed
+    std::string symbol;                 // compared case-sensitively
+    std::string hoch;                   // the symbol with powers written as ² and ³ (m^2, kg/m3)
+    std::string wort;                   // compared without regard to case
+    std::vector<std::string> plurale;   // the word without a plural ending
+    std::vector<std::string> zusammen;  // the word and its plural forms without spaces and hyphens
     bool deutsch;
 
     Abgleich(string_view text, bool de) : roh(Trimmen(text)), deutsch(de) {
@@ -346,6 +389,10 @@ struct Abgleich {
             if (sprache && wort.size() > n + 2 && wort.compare(wort.size() - n, n, e) == 0)
                 plurale.push_back(wort.substr(0, wort.size() - n));
         }
+        if (!de && wort.size() > 5 && wort.ends_with("ies"))  // "centuries"
+            plurale.push_back(wort.substr(0, wort.size() - 3) + "y");
+        zusammen.push_back(OhneLeerzeichen(wort));
+        for (const std::string& p : plurale) zusammen.push_back(OhneLeerzeichen(p));
     }
 
     bool Kuerzel(string_view kuerzel) const {
@@ -353,6 +400,9 @@ struct Abgleich {
         if (Gleich(symbol, Trimmen(kuerzel), false) ||
             (hoch != symbol && Gleich(hoch, Trimmen(kuerzel), false)))
             return true;
+        // The catalog writes "(dm)²" where a person types "dm²", "dm2" or "dm^2".
+        if (const std::string ohne = OhneKlammer(Trimmen(kuerzel)); !ohne.empty())
+            return Gleich(hoch, ohne, false);
         // "kgp, kgf": each of several symbols
         if (kuerzel.find(", ") == string_view::npos) return false;
         std::size_t start = 0;
@@ -387,6 +437,16 @@ struct Abgleich {
         };
         Namensformen(e.name, pruefen);
         if (e.andererName != e.name) Namensformen(e.andererName, pruefen);
+        if (best == 0) {
+            // German writes "Wattstunde" for the catalog's "Watt Stunde".
+            auto zusammengeschrieben = [&](string_view form, int) {
+                if (best != 0 || form.find_first_of(" -") == string_view::npos) return;
+                const std::string f = OhneLeerzeichen(Gefaltet(form, true));
+                if (std::find(zusammen.begin(), zusammen.end(), f) != zusammen.end()) best = 2;
+            };
+            Namensformen(e.name, zusammengeschrieben);
+            if (e.andererName != e.name) Namensformen(e.andererName, zusammengeschrieben);
+        }
         return best;
     }
 };
@@ -458,9 +518,19 @@ void AliaseSammeln(const Einheitensuche& suche, const std::vector<IndexEinheit>&
     }
 }
 
+// Prefixes that make sense in a category: none on shoe sizes, and on bits and
+// bytes only the multiples from kilo up ("dB" is no tenth of a byte, "mB" no
+// thousandth).
+bool PraefixErlaubt(const QString& kategorie, const Vorsatz& v) {
+    if (kategorie == QLatin1String("shoesize")) return false;
+    if (kategorie == QLatin1String("information")) return v.faktor >= 1000.0L;
+    return true;
+}
+
 // An SI prefix on the symbol or the name of a customary unit: "MW" as mega and
 // the symbol W, "Megajoule" as Mega and the name Joule.
-void PraefixeSammeln(const std::vector<IndexEinheit>& einheiten, bool deutsch, Sammlung& s) {
+void PraefixeSammeln(const std::vector<IndexEinheit>& einheiten,
+                     const std::vector<IndexKategorie>& kategorien, bool deutsch, Sammlung& s) {
     const string_view roh = s.a.roh;
     for (const Vorsatz& v : Vorsaetze(deutsch)) {
         std::size_t symbol = Vorsilbe(roh, v.symbol, false) ? v.symbol.size() : 0;
@@ -473,7 +543,10 @@ void PraefixeSammeln(const std::vector<IndexEinheit>& einheiten, bool deutsch, S
         const Abgleich nachName(roh.substr(name), deutsch);
         for (const IndexEinheit& e : einheiten) {
             if (!s.In(e) || e.gruppenRang != 0 || e.faktor.find('&') != string_view::npos) continue;
-            const int art = symbol && nachSymbol.Kuerzel(e.kuerzel) ? 1 : name ? nachName.Name(e) : 0;
+            if (!PraefixErlaubt(kategorien[static_cast<std::size_t>(e.kategorie)].key, v)) continue;
+            const bool aufSymbol =
+                symbol && !ErsterFaktorPotenziert(nachSymbol.hoch) && nachSymbol.Kuerzel(e.kuerzel);
+            const int art = aufSymbol ? 1 : name ? nachName.Name(e) : 0;
             if (art) s.Aufnehmen(e, Stufe::Praefix, art, &v);
         }
     }
@@ -488,6 +561,24 @@ bool WortGleich(string_view w, string_view n) {
     return rest == "s" || rest == "es";
 }
 
+// Words in one spelling: "meter" and "liter" as "metre" and "litre" (also
+// inside "kilometers"), "sq" as "square", "cu" as "cubic".
+std::vector<std::string> Schreibweisen(const std::vector<string_view>& woerter) {
+    std::vector<std::string> out;
+    out.reserve(woerter.size());
+    for (string_view w : woerter) {
+        std::string s(w == "sq" ? "square" : w == "cu" ? "cubic" : w);
+        for (const char* er : {"meter", "liter"}) {
+            const std::size_t pos = s.rfind(er);
+            if (pos != std::string::npos &&
+                (pos + 5 == s.size() || s.compare(pos + 5, std::string::npos, "s") == 0))
+                s.replace(pos + 3, 2, "re");
+        }
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
 bool Bindewort(string_view w) {
     return w == "per" || w == "pro" || w == "of" || w == "the" || w == "je";
 }
@@ -496,9 +587,9 @@ bool Bindewort(string_view w) {
 // "kilometre hour" is "Kilometre per Hour", "fl oz" is no "Beverage Can (US, 12 fl oz)".
 bool GleicheWoerter(const std::vector<string_view>& text, string_view form) {
     const std::string gefaltet = Gefaltet(form, true);
-    std::vector<string_view> name = Woerter(gefaltet);
+    std::vector<std::string> name = Schreibweisen(Woerter(gefaltet));
     std::erase_if(name, Bindewort);
-    std::vector<string_view> rest = text;
+    std::vector<std::string> rest = Schreibweisen(text);
     std::erase_if(rest, Bindewort);
     if (rest.size() != name.size() || rest.empty()) return false;
     for (string_view w : rest) {
@@ -507,6 +598,22 @@ bool GleicheWoerter(const std::vector<string_view>& text, string_view form) {
         name.erase(it);
     }
     return true;
+}
+
+// True when the piece stands in the names; outside a search not right after an
+// SI prefix, since "wattsekunde" in "kilowattsekunde" names another unit.
+bool StueckDerNamen(const std::string& namen, const std::string& stueck, bool alle) {
+    for (std::size_t pos = namen.find(stueck); pos != std::string::npos; pos = namen.find(stueck, pos + 1)) {
+        if (alle) return true;
+        const string_view davor = string_view(namen).substr(0, pos);
+        const bool nachVorsatz =
+            std::any_of(Vorsaetze(true).begin(), Vorsaetze(true).end(), [&](const Vorsatz& v) {
+                const std::string de = Gefaltet(v.nameDe, true), en = Gefaltet(v.nameEn, true);
+                return davor.ends_with(de) || davor.ends_with(en);
+            });
+        if (!nachVorsatz) return true;
+    }
+    return false;
 }
 
 // Whole words of a name: the same words as a name form (a search takes every
@@ -519,7 +626,7 @@ void WoerterSammeln(const std::vector<IndexEinheit>& einheiten, bool alle, Samml
         std::string namen = Gefaltet(e.name, true);
         if (e.andererName != e.name) namen.append(" / ").append(Gefaltet(e.andererName, true));
         // A piece of a name never means a comparison object (outside a search).
-        if ((namen.find(s.a.wort) != std::string::npos && (alle || e.gruppenRang < 2)) ||
+        if ((StueckDerNamen(namen, s.a.wort, alle) && (alle || e.gruppenRang < 2)) ||
             (alle && Gefaltet(e.kuerzel, true).find(s.a.wort) != std::string::npos))
             stuecke.push_back(&e);
         if (!s.In(e) || woerter.empty()) continue;
@@ -537,7 +644,9 @@ void WoerterSammeln(const std::vector<IndexEinheit>& einheiten, bool alle, Samml
         if (treffer) s.Aufnehmen(e, Stufe::Woerter, 1);
     }
     if (!s.k.empty() && !alle) return;
-    if (alle || stuecke.size() == 1)
+    // A short text looks like a symbol: "mH" is no piece of "Mho".
+    constexpr std::size_t kKuerzestesStueck = 4;
+    if (alle || (stuecke.size() == 1 && s.a.wort.size() >= kKuerzestesStueck))
         for (const IndexEinheit* e : stuecke)
             if (s.In(*e)) s.Aufnehmen(*e, Stufe::Teilwort, 1);
 }
@@ -565,7 +674,7 @@ std::vector<Kandidat> Einheitensuche::Kandidaten(string_view text, int kategorie
     // A weaker level is tried only when no unit matched at a stronger one (a search takes all).
     NamenSammeln(einheiten_, s);
     AliaseSammeln(*this, einheiten_, deutsch_, s);
-    if (k.empty() || alle || praefixe) PraefixeSammeln(einheiten_, deutsch_, s);
+    if (k.empty() || alle || praefixe) PraefixeSammeln(einheiten_, kategorien_, deutsch_, s);
     if (k.empty() || alle) WoerterSammeln(einheiten_, alle, s);
     Einordnen(k);
     if (alle) {

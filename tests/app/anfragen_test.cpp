@@ -185,6 +185,22 @@ const Anfrage kEnglisch[] = {
     {"en", "1", "cable", "m", 185.2L},
     {"en", "1", "imperial pint", "ml", 568.26125L},
     {"en", "1", "GB", "GiB", 0.9313225746154785L},
+    {"en", "1", "lightyear", "m", 9.4607304725808e15L},
+    {"en", "1", "UK gallon", "l", 4.54609L},
+    {"en", "1", "ft-lbf", "J", 1.3558179483314L},
+    {"en", "1", "amu", "kg", 1.6605390666e-27L},
+    {"en", "1", "watt hour", "J", 3600},
+    {"en", "1", "newton meters", "foot pounds", 0.7375621492772654L},
+    {"en", "1", "sq meters", "square feet", 10.76391041670972L},
+    {"en", "1", "cubic meters", "liters", 1000},
+    {"en", "36", "kilometers per hour", "m/s", 10},
+    {"en", "2", "centuries", "years", 200},
+    {"en", "1", "mebibytes", "kibibytes", 1024},
+    {"en", "1", "gigabits", "megabits", 1000},
+    {"en", "1", "ppm", "ppb", 1000},
+    {"en", "3", "pairs", "pieces", 6},
+    {"en", "1013.25", "mb", "Pa", 101325},
+    {"en", "1", "kgs", "lbs", 2.204622621848776L},
 };
 
 const Anfrage kDeutsch[] = {
@@ -253,6 +269,24 @@ const Anfrage kDeutsch[] = {
     {"de", "1", "Kilo", "Pfund", 2.204622621848776L},
     {"de", "1", "Dutzend", "Stück", 12},
     {"de", "1", "Prozent", "Promille", 10},
+    // compounds written together, and forms our aliases add
+    {"de", "1", "Wattstunde", "Joule", 3600},
+    {"de", "2", "Wattstunden", "J", 7200},
+    {"de", "1", "Megawattstunde", "kWh", 1000},
+    {"de", "1", "Elektronenvolt", "Joule", 1.602176634e-19L},
+    {"de", "1", "Angström", "nm", 0.1L},
+    {"de", "30", "Bogenminuten", "Grad", 0.5L},
+    {"de", "1", "Rem", "Millisievert", 10},
+    {"de", "1", "Quadratzentimeter", "mm²", 100},
+    {"de", "1", "dm³", "Liter", 1},
+};
+
+// Squared and cubed metric symbols: the power applies to the prefix as well.
+const Anfrage kPotenzen[] = {
+    {"en", "1", "dm2", "m2", 0.01L},   {"en", "1", "dm²", "cm²", 100},      {"en", "1", "µm²", "m²", 1e-12L},
+    {"en", "1", "nm2", "m^2", 1e-18L}, {"en", "1", "nm3", "m3", 1e-27L},    {"en", "1", "µm³", "m³", 1e-18L},
+    {"en", "1", "hm3", "m3", 1e6L},    {"en", "1", "dam3", "m3", 1000},     {"de", "1", "mm3", "cm3", 0.001L},
+    {"en", "1", "km/s", "m/s", 1000},  {"en", "1", "cm/s²", "m/s²", 0.01L},
 };
 
 TEST(Anfragen, EverydayEnglishRequestsGiveTheCustomaryValue) {
@@ -261,6 +295,25 @@ TEST(Anfragen, EverydayEnglishRequestsGiveTheCustomaryValue) {
 
 TEST(Anfragen, EverydayGermanRequestsGiveTheCustomaryValue) {
     for (const Anfrage& a : kDeutsch) Pruefen(a);
+}
+
+TEST(Anfragen, PowersOfPrefixedMetricSymbolsApplyToThePrefix) {
+    for (const Anfrage& a : kPotenzen) Pruefen(a);
+}
+
+// Texts that name no unit of the catalog are an error, never a near match:
+// millihenry and decibel have no category, a tenth of a byte is no unit, and a
+// piece of a name after an SI prefix names another unit.
+TEST(Anfragen, TextsWithoutAUnitOfThatMeaningAreErrors) {
+    const char* const faelle[][4] = {
+        {"en", "1", "mH", "ohm"}, {"en", "1", "dB", "bit"},       {"en", "1", "mB", "B"},
+        {"en", "1", "H", "m/s"},  {"de", "1", "Pondmeter", "Nm"}, {"de", "1", "malzoll", "cm"},
+    };
+    for (const auto& f : faelle) {
+        const Ergebnis r = Lauf({"convert", "--lang", f[0], "--", f[1], f[2], f[3]});
+        EXPECT_EQ(r.code, 2) << f[2] << " -> " << f[3] << " gave " << r.out;
+        EXPECT_EQ(r.out, "") << f[2];
+    }
 }
 
 }  // namespace

@@ -68,6 +68,18 @@ TEST(Einheitensuche, RanksSymbolsDisplayTextsNamesAliasesPrefixesAndWords) {
         {false, "kilometre hour", "Kilometre per Hour (km/h), General", Stufe::Woerter},
         {false, "ubnof", "Bubnoff (B), Geology", Stufe::Teilwort},
         {false, "metr", "", Stufe::Teilwort},
+        // a short text is a symbol, never a piece ("mH" is no piece of "Mho"),
+        // and a "/" inside a qualifier splits no name ("h" is no part of "(50 km/h)")
+        {false, "mH", "", Stufe::Teilwort},
+        {false, "H", "", Stufe::Teilwort},
+        // bits and bytes take only the multiples from kilo up
+        {false, "dB", "", Stufe::Teilwort},
+        {false, "mB", "", Stufe::Teilwort},
+        {false, "kB", "Kilobyte (kB), Byte Decimal", Stufe::Symbol},
+        // a compound written together is the name written apart
+        {true, "Wattstunde", "Watt Stunde (Wh), Allgemein", Stufe::Name},
+        // "(dm)²" as typed on a plain keyboard
+        {true, "dm2", "Quadratdezimter ((dm)²), Metrisch", Stufe::Symbol},
         {false, "", "", Stufe::Teilwort},
     };
     for (const Fall& f : faelle) {
