@@ -402,12 +402,20 @@ long double WertLesen(const QString& text, char trenner) {
     return wert;
 }
 
+void DefiniertPruefen(const numeric::UndefinierteSchritte& schritte) {
+    if (schritte.Anzahl() > 0)
+        throw Befehlsfehler(1,
+                            "the result does not exist (a division by zero, a root, logarithm or arc "
+                            "function outside its domain, or a power beyond the range)");
+}
+
 // ---------------------------------------------------------------- eval
 
 namespace {
 
 std::string EvalEins(const Kontext& k, const settings::Optionen& o, const QString& text) {
     const char sep = o.Trenner();
+    const numeric::UndefinierteSchritte schritte;
     long double wert;
     if (k.Gesetzt("x")) {
         const long double x = WertLesen(k.Wert("x"), sep);
@@ -421,6 +429,7 @@ std::string EvalEins(const Kontext& k, const settings::Optionen& o, const QStrin
     } else {
         wert = WertLesen(text, sep);
     }
+    DefiniertPruefen(schritte);
     return numeric::ZahlFormatieren(wert, o.Zahlformat());
 }
 

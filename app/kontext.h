@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "catalog/katalog.h"
+#include "numeric/term.h"
 #include "settings/optionen.h"
 #include "textfiles/benutzereinheiten.h"
 
@@ -79,6 +80,11 @@ struct Kontext {
 /// Reads a typed value (number or term) with the separator of the options; throws
 /// Befehlsfehler 2 when it is no value, and passes evaluation errors on.
 long double WertLesen(const QString& text, char trenner);
+
+/// Throws Befehlsfehler (exit 1) when an evaluation watched by `schritte` gave 0
+/// for a value that does not exist (1/0, sqrt(-1), ln(0) ...): the command line
+/// prints no number it cannot stand behind.
+void DefiniertPruefen(const numeric::UndefinierteSchritte& schritte);
 
 int Convert(const Kontext& k);
 int Search(const Kontext& k);

@@ -141,9 +141,12 @@ std::string BatchZeile(const Kontext& k, Einheitenquelle& quelle, const settings
     if (f.size() != 4) throw Befehlsfehler(2, "expected KEY<TAB>VALUE<TAB>FROM<TAB>TO");
     const int kategorie = f[0].empty() ? -1 : KategorieVon(k, QString::fromStdString(f[0]));
     const std::vector<Einheit> e = Aufloesen(k, quelle, {f[2], f[3]}, kategorie);
+    const numeric::UndefinierteSchritte schritte;
     const long double wert = WertLesen(QString::fromStdString(f[1]), o.Trenner());
     const long double basis = ZurBasis(wert, e[0], o.Trenner(), &melder);
-    return Zeile(AusDerBasis(basis, e[1], o, k.Deutsch(), &melder), e[1]);
+    const Ergebnis r = AusDerBasis(basis, e[1], o, k.Deutsch(), &melder);
+    DefiniertPruefen(schritte);
+    return Zeile(r, e[1]);
 }
 
 int Batch(const Kontext& k) {
@@ -192,6 +195,7 @@ int Convert(const Kontext& k) {
 
     Einheitenquelle quelle;
     const std::vector<Einheit> e = Aufloesen(k, quelle, texte, kategorie);
+    const numeric::UndefinierteSchritte schritte;
     const long double wert = WertLesen(k.pos[0], o.Trenner()) * praefix;
 
     StderrMelder melder(k);
@@ -199,6 +203,7 @@ int Convert(const Kontext& k) {
     std::string aus;
     for (std::size_t i = 1; i < e.size(); ++i)
         aus += Zeile(AusDerBasis(basis, e[i], o, k.Deutsch(), &melder), e[i]);
+    DefiniertPruefen(schritte);
     std::fputs(aus.c_str(), k.out);
     return melder.gemeldet ? 1 : 0;
 }

@@ -136,25 +136,34 @@ constexpr Funktionsname kFunktionen[] = {
     {"SQRT", Funktion::Sqrt},
 };
 
+// The counter of the innermost live UndefinierteSchritte on this thread.
+thread_local int* tUndefiniert = nullptr;
+
+// The 0 that stands for a value that does not exist, counted where asked for.
+long double Undefiniert() {
+    if (tUndefiniert) ++*tUndefiniert;
+    return 0.0L;
+}
+
 long double GeschuetzterLog(long double v) {
-    return v < kLogUntergrenze ? 0.0L : std::log(v);
+    return v < kLogUntergrenze ? Undefiniert() : std::log(v);
 }
 
 long double Teilen(long double l, long double r) {
-    if (r == 0.0L) return 0.0L;
+    if (r == 0.0L) return Undefiniert();
     long double q = l / r;
-    return std::isinf(q) || std::isnan(q) ? 0.0L : q;
+    return std::isinf(q) || std::isnan(q) ? Undefiniert() : q;
 }
 
 long double Arkussinus(long double v) {
     long double w = 1.0L - v * v;
-    if (w < 0.0L) return 0.0L;
+    if (w < 0.0L) return Undefiniert();
     return std::atan2(v, std::sqrt(w));
 }
 
 long double Arkuscosinus(long double v) {
     long double w = 1.0L - v * v;
-    if (w < 0.0L) return 0.0L;
+    if (w < 0.0L) return Undefiniert();
     return std::atan2(std::sqrt(w), v);
 }
 
@@ -199,7 +208,7 @@ long double Anwenden(Funktion f, long double v) {
         case Funktion::Int:
             return std::floor(v);
         case Funktion::Sqrt:
-            return v < 0.0L ? 0.0L : std::sqrt(v);
+            return v < 0.0L ? Undefiniert() : std::sqrt(v);
     }
     return v;
 }
@@ -352,6 +361,14 @@ long double Berechne(std::string_view term, long double x, char sep) {
 
 }  // namespace
 
+UndefinierteSchritte::UndefinierteSchritte() : vorher_(tUndefiniert) {
+    tUndefiniert = &anzahl_;
+}
+
+UndefinierteSchritte::~UndefinierteSchritte() {
+    tUndefiniert = vorher_;
+}
+
 long double TermBerechnen(std::string_view term, long double x, char dezimaltrenner) {
     return Berechne(term, x, dezimaltrenner);
 }
@@ -369,20 +386,20 @@ long double Potenz(long double basis, long double exponent) {
             while (n % 2 == 0) {
                 n /= 2;
                 b *= b;
-                if (std::isinf(b)) return 0.0L;
+                if (std::isinf(b)) return Undefiniert();
             }
             --n;
             ergebnis *= b;
-            if (std::isinf(ergebnis)) return 0.0L;
+            if (std::isinf(ergebnis)) return Undefiniert();
         }
         if (exponent < 0.0L) return Teilen(1.0L, ergebnis);
         return ergebnis;
     }
     if (basis > 0.0L) {
         long double v = std::exp(exponent * std::log(basis));
-        return std::isinf(v) || std::isnan(v) ? 0.0L : v;
+        return std::isinf(v) || std::isnan(v) ? Undefiniert() : v;
     }
-    return 0.0L;
+    return Undefiniert();
 }
 
 long double Fakultaet(long double x) {

@@ -31,6 +31,25 @@ class EvalError : public Fehler {
 /// use `dezimaltrenner` as decimal separator. Throws EvalError.
 long double TermBerechnen(std::string_view term, long double x, char dezimaltrenner);
 
+/// While alive, counts on this thread every step of an evaluation that gave 0 in
+/// place of a value that does not exist: a division by zero, a root, logarithm
+/// or arc function outside its domain, a power that cannot be formed or lies
+/// beyond the range. The window's fields show that 0 as the evaluator's rule
+/// says; the command line refuses such a result rather than print it.
+class UndefinierteSchritte {
+  public:
+    UndefinierteSchritte();
+    ~UndefinierteSchritte();
+    UndefinierteSchritte(const UndefinierteSchritte&) = delete;
+    UndefinierteSchritte& operator=(const UndefinierteSchritte&) = delete;
+
+    int Anzahl() const { return anzahl_; }
+
+  private:
+    int anzahl_ = 0;
+    int* vorher_;
+};
+
 /// The power rule of "^": 0 where the power cannot be formed.
 long double Potenz(long double basis, long double exponent);
 

@@ -60,6 +60,34 @@ TEST(Cli, EvalPrintsTheFormattedValue) {
     EXPECT_EQ(Starte({"eval", "--separator", ",", "-2,5"}).out, QStringLiteral("-2,5\n"));
 }
 
+// The window shows 0 where a value does not exist; the command line prints no
+// such number: every command refuses it with exit code 1.
+TEST(Cli, ValuesThatDoNotExistAreAnErrorNotZero) {
+    const QString meldung = QStringLiteral(
+        "the result does not exist (a division by zero, a root, logarithm or arc function outside its "
+        "domain, or a power beyond the range)\n");
+    for (const char* term :
+         {"1/0", "0/0", "sqrt(-1)", "ln(0)", "ln(-5)", "(-8)^(1/3)", "10^5000", "ARCSIN(2)"}) {
+        const Lauf l = Starte({"eval", "--", term});
+        EXPECT_EQ(l.code, 1) << term;
+        EXPECT_EQ(l.out, QString()) << term;
+        EXPECT_EQ(l.err, QStringLiteral("quarnelo eval: ") + meldung) << term;
+    }
+    EXPECT_EQ(Starte({"eval", "0^0"}).out, QStringLiteral("1\n"));
+    Lauf l = Starte({"convert", "--lang", "en", "1/0", "m", "ft"});
+    EXPECT_EQ(l.code, 1);
+    EXPECT_EQ(l.out, QString());
+    EXPECT_EQ(l.err, QStringLiteral("quarnelo convert: ") + meldung);
+    // a formula of the catalog outside its domain: no magnitude has zero energy
+    l = Starte({"convert", "--lang", "en", "--category", "energy", "0", "J", "Magnitude Richter Scale"});
+    EXPECT_EQ(l.code, 1) << l.out.toStdString();
+    l = Starte({"convert", "--batch", "--lang", "en", "--separator", "."},
+               "length\t1/0\tm\tft\nlength\t1\tm\tcm\n");
+    EXPECT_EQ(l.code, 1);
+    EXPECT_EQ(l.out, QStringLiteral("error\tline 1: ") + meldung +
+                         QStringLiteral("100\t\tCentimetre (cm), Metric\n"));
+}
+
 TEST(Cli, EvalReadsOneTermALineFromStandardInputWithoutATerm) {
     // A blank line stays blank, so that results and input lines stay in step.
     Lauf l = Starte({"eval", "--separator", "."}, "2*3\r\nabc\n\n1/3\n");

@@ -19,6 +19,7 @@ struct Fall {
     const char* term;
     long double x;
     long double erwartet;
+    bool undefiniert = false;  // the 0 stands for a value that does not exist
 };
 
 // Separator "," throughout, as the callers hand it over.
@@ -42,16 +43,16 @@ const Fall kFaelle[] = {
     {"ARCSIN\xB0"
      "0,5",
      0, 30},
-    {"10^5000", 0, 0},
-    {"ARCSIN2", 0, 0},
-    {"SQRT(-4)", 0, 0},
-    {"LN0", 0, 0},
-    {"LN(-5)", 0, 0},
-    {"LN(0,0000000000000001)", 0, 0},
-    {"1/0", 0, 0},
+    {"10^5000", 0, 0, true},
+    {"ARCSIN2", 0, 0, true},
+    {"SQRT(-4)", 0, 0, true},
+    {"LN0", 0, 0, true},
+    {"LN(-5)", 0, 0, true},
+    {"LN(0,0000000000000001)", 0, 0, true},
+    {"1/0", 0, 0, true},
     {"0^0", 0, 1},
-    {"0^(-1)", 0, 0},
-    {"(-8)^(1/3)", 0, 0},
+    {"0^(-1)", 0, 0, true},
+    {"(-8)^(1/3)", 0, 0, true},
     {"(-2)^3", 0, -8},
     {"INT(-2,5)", 0, -3},
     {"INT(2,5)", 0, 2},
@@ -84,7 +85,9 @@ const Fall kFaelle[] = {
 
 TEST(TermBerechnen, GivesTheValuesOfTheAlgorithm) {
     for (const Fall& f : kFaelle) {
+        const UndefinierteSchritte schritte;
         long double v = TermBerechnen(f.term, f.x, ',');
+        EXPECT_EQ(schritte.Anzahl() > 0, f.undefiniert) << "term " << f.term;
         long double tol = 4 * std::numeric_limits<long double>::epsilon() * std::fabs(f.erwartet);
         EXPECT_NEAR(static_cast<double>(v - f.erwartet), 0.0, static_cast<double>(tol) + 1e-300)
             << "term " << f.term << " x=" << static_cast<double>(f.x) << " gave " << static_cast<double>(v);
