@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -396,7 +397,26 @@ QString Kontext::KategorieAus(const QString& t) const {
 
 Kontext::~Kontext() = default;
 
+namespace {
+
+// True when the text holds a number like "1,000" where the decimal separator is
+// "." (or "1.000" where it is ","): the evaluator reads both marks as decimal
+// separators, but a person of that convention most likely wrote a thousands
+// group. A group cannot follow a lone 0, so "0,125" is not one.
+bool Tausendergruppe(const QString& text, char trenner) {
+    const QString gruppe = trenner == ',' ? QStringLiteral("\\.") : QStringLiteral(",");
+    static const QString muster = QStringLiteral("(?<![0-9.,])[1-9][0-9]{0,2}%1[0-9]{3}(?![0-9.,])");
+    return QRegularExpression(muster.arg(gruppe)).match(text).hasMatch();
+}
+
+}  // namespace
+
 long double WertLesen(const QString& text, char trenner) {
+    if (Tausendergruppe(text, trenner))
+        throw Befehlsfehler(2, Zitat(text.toStdString()) + " is ambiguous: '" + (trenner == ',' ? '.' : ',') +
+                                   "' before three digits may group thousands; write the number without it, "
+                                   "with '" +
+                                   trenner + "' for decimals");
     long double wert;
     if (!numeric::WertFinden(numeric::AnsiAusUtf16(text.toStdU16String()), wert, trenner))
         throw Befehlsfehler(2, Zitat(text.toStdString()) + " is not a value");

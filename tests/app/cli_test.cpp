@@ -88,6 +88,32 @@ TEST(Cli, ValuesThatDoNotExistAreAnErrorNotZero) {
                          QStringLiteral("100\t\tCentimetre (cm), Metric\n"));
 }
 
+// Both marks read as decimal separators; where the other mark stands before
+// exactly three digits, it most likely groups thousands, and the value is refused.
+TEST(Cli, AThousandsGroupOfTheOtherConventionIsRefusedNotReadAsDecimals) {
+    struct F {
+        const char* sep;
+        const char* wert;
+        const char* out;  // "" for refused
+    };
+    const F faelle[] = {
+        {".", "1,000", ""},          {".", "12,345", ""},       {".", "2*1,000", ""},
+        {",", "1.000", ""},          {",", "1.125", ""},        {".", "1.125", "1.125\n"},
+        {",", "1,125", "1,125\n"},   {".", "0,125", "0.125\n"}, {".", "1,5", "1.5\n"},
+        {".", "1,2345", "1.2345\n"}, {",", "1000", "1000\n"},
+    };
+    for (const F& f : faelle) {
+        const Lauf l = Starte({"eval", "--separator", f.sep, "--", f.wert});
+        EXPECT_EQ(l.out, QString::fromUtf8(f.out)) << f.wert << " " << l.err.toStdString();
+        EXPECT_EQ(l.code, *f.out ? 0 : 2) << f.wert;
+    }
+    const Lauf l = Starte({"convert", "--lang", "en", "--separator", ".", "1,000", "m", "ft"});
+    EXPECT_EQ(l.code, 2);
+    EXPECT_EQ(l.err,
+              QStringLiteral("quarnelo convert: '1,000' is ambiguous: ',' before three digits may group "
+                             "thousands; write the number without it, with '.' for decimals\n"));
+}
+
 TEST(Cli, EvalReadsOneTermALineFromStandardInputWithoutATerm) {
     // A blank line stays blank, so that results and input lines stay in step.
     Lauf l = Starte({"eval", "--separator", "."}, "2*3\r\nabc\n\n1/3\n");
