@@ -136,10 +136,9 @@ string_view OhneZusatz(string_view name) {
 
 // The next "/" at or after `start` that separates names ("Inch/Zoll"), not one
 // inside a qualifier ("Car in Town (50 km/h)"); npos for none.
+// `start` is 0 or just after such a "/", so no parenthesis is open there.
 std::size_t NaechsterStrich(string_view name, std::size_t start) {
     int tiefe = 0;
-    for (std::size_t i = 0; i < start && i < name.size(); ++i)
-        tiefe += name[i] == '(' ? 1 : name[i] == ')' ? -1 : 0;
     for (std::size_t i = start; i < name.size(); ++i) {
         if (name[i] == '(')
             ++tiefe;
@@ -159,7 +158,7 @@ void Namensformen(string_view name, F&& f) {
     f(name, 1);
     const string_view kern = OhneZusatz(name);
     if (kern != name) f(kern, 2);
-    if (NaechsterStrich(name, 0) == string_view::npos) return;
+    if (name.find('/') == string_view::npos || NaechsterStrich(name, 0) == string_view::npos) return;
     std::size_t start = 0;
     while (start <= name.size()) {
         std::size_t ende = NaechsterStrich(name, start);
@@ -178,6 +177,24 @@ void Namensformen(string_view name, F&& f) {
 std::string OhneLeerzeichen(std::string s) {
     std::erase_if(s, [](char c) { return c == ' ' || c == '-'; });
     return s;
+}
+
+// True when `roh` without its spaces and hyphens, folded as by Zeichen, equals
+// `kompakt`.
+bool GleichOhneLeerzeichen(string_view kompakt, string_view roh) {
+    std::size_t i = 0, k = 0;
+    char z[2];
+    int n;
+    while (i < roh.size()) {
+        if (roh[i] == ' ' || roh[i] == '-') {
+            ++i;
+            continue;
+        }
+        Zeichen(roh, i, true, z, n);
+        for (int j = 0; j < n; ++j)
+            if (k >= kompakt.size() || kompakt[k++] != z[j]) return false;
+    }
+    return k == kompakt.size();
 }
 
 // A symbol "(X)²" or "(X)³" as "X²" or "X³"; empty for any other symbol.
@@ -437,17 +454,21 @@ struct Abgleich {
         };
         Namensformen(e.name, pruefen);
         if (e.andererName != e.name) Namensformen(e.andererName, pruefen);
-        if (best == 0) {
-            // German writes "Wattstunde" for the catalog's "Watt Stunde".
-            auto zusammengeschrieben = [&](string_view form, int) {
-                if (best != 0 || form.find_first_of(" -") == string_view::npos) return;
-                const std::string f = OhneLeerzeichen(Gefaltet(form, true));
-                if (std::find(zusammen.begin(), zusammen.end(), f) != zusammen.end()) best = 2;
-            };
-            Namensformen(e.name, zusammengeschrieben);
-            if (e.andererName != e.name) Namensformen(e.andererName, zusammengeschrieben);
-        }
         return best;
+    }
+
+    // True when a name form written apart is the text written together:
+    // German writes "Wattstunde" for the catalog's "Watt Stunde".
+    bool Zusammen(const IndexEinheit& e) const {
+        bool gleich = false;
+        auto pruefen = [&](string_view form, int) {
+            if (gleich || form.find_first_of(" -") == string_view::npos) return;
+            for (const std::string& z : zusammen)
+                if (GleichOhneLeerzeichen(z, form)) gleich = true;
+        };
+        Namensformen(e.name, pruefen);
+        if (e.andererName != e.name) Namensformen(e.andererName, pruefen);
+        return gleich;
     }
 };
 
@@ -488,6 +509,20 @@ void NamenSammeln(const std::vector<IndexEinheit>& einheiten, Sammlung& s) {
         else if (const int art = s.a.Name(e))
             s.Aufnehmen(e, Stufe::Name, art);
     }
+}
+
+// Names written apart that the text writes together, when nothing else matched
+// by name. Only a word of six or more letters can be such a compound; shorter
+// texts (symbols like "mmol") skip the walk through every name.
+void ZusammenSammeln(const std::vector<IndexEinheit>& einheiten, Sammlung& s) {
+    constexpr std::size_t kKuerzestesKompositum = 6;
+    const string_view w = s.a.wort;
+    if (w.size() < kKuerzestesKompositum || !std::all_of(w.begin(), w.end(), [](char c) {
+            return IstWortzeichen(static_cast<unsigned char>(c));
+        }))
+        return;
+    for (const IndexEinheit& e : einheiten)
+        if (s.In(e) && s.a.Zusammen(e)) s.Aufnehmen(e, Stufe::Name, 2);
 }
 
 // Our aliases mark the customary unit among the candidates (at the best level
@@ -546,7 +581,8 @@ void PraefixeSammeln(const std::vector<IndexEinheit>& einheiten,
             if (!PraefixErlaubt(kategorien[static_cast<std::size_t>(e.kategorie)].key, v)) continue;
             const bool aufSymbol =
                 symbol && !ErsterFaktorPotenziert(nachSymbol.hoch) && nachSymbol.Kuerzel(e.kuerzel);
-            const int art = aufSymbol ? 1 : name ? nachName.Name(e) : 0;
+            int art = aufSymbol ? 1 : name ? nachName.Name(e) : 0;
+            if (art == 0 && name && nachName.Zusammen(e)) art = 2;
             if (art) s.Aufnehmen(e, Stufe::Praefix, art, &v);
         }
     }
@@ -665,8 +701,39 @@ void Einheitensuche::Einordnen(std::vector<Kandidat>& k) const {
     });
 }
 
+namespace {
+
+// The text without the periods that end its abbreviated words: "sq. ft." as
+// "sq ft", "lb." as "lb"; empty when it has none.
+std::string OhneAbkuerzungspunkte(string_view text) {
+    std::string out;
+    bool gekuerzt = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool wortende = i + 1 == text.size() || text[i + 1] == ' ';
+        if (text[i] == '.' && wortende && i > 0 && std::isalpha(static_cast<unsigned char>(text[i - 1]))) {
+            gekuerzt = true;
+            continue;
+        }
+        out.push_back(text[i]);
+    }
+    return gekuerzt ? out : std::string();
+}
+
+}  // namespace
+
 std::vector<Kandidat> Einheitensuche::Kandidaten(string_view text, int kategorie, bool alle,
                                                  bool praefixe) const {
+    std::vector<Kandidat> k = KandidatenGenau(text, kategorie, alle, praefixe);
+    // The catalog writes some symbols with periods ("sq.ft.", "Stk."); only
+    // when the text as typed finds nothing are its abbreviation periods dropped.
+    if (k.empty())
+        if (const std::string ohne = OhneAbkuerzungspunkte(Trimmen(text)); !ohne.empty())
+            k = KandidatenGenau(ohne, kategorie, alle, praefixe);
+    return k;
+}
+
+std::vector<Kandidat> Einheitensuche::KandidatenGenau(string_view text, int kategorie, bool alle,
+                                                      bool praefixe) const {
     const Abgleich a(text, deutsch_);
     std::vector<Kandidat> k;
     if (a.roh.empty()) return k;
@@ -674,6 +741,7 @@ std::vector<Kandidat> Einheitensuche::Kandidaten(string_view text, int kategorie
     // A weaker level is tried only when no unit matched at a stronger one (a search takes all).
     NamenSammeln(einheiten_, s);
     AliaseSammeln(*this, einheiten_, deutsch_, s);
+    if (k.empty() || alle) ZusammenSammeln(einheiten_, s);
     if (k.empty() || alle || praefixe) PraefixeSammeln(einheiten_, kategorien_, deutsch_, s);
     if (k.empty() || alle) WoerterSammeln(einheiten_, alle, s);
     Einordnen(k);

@@ -87,6 +87,8 @@ class Einheitensuche {
     static QString Anzeige(const IndexEinheit& e);
 
   private:
+    std::vector<Kandidat> KandidatenGenau(std::string_view text, int kategorie, bool alle,
+                                          bool praefixe) const;
     void BenutzerEinheitenAufnehmen(const catalog::Katalog::BenutzerQuelle& quelle);
     void Einordnen(std::vector<Kandidat>& k) const;
 

@@ -201,6 +201,20 @@ const Anfrage kEnglisch[] = {
     {"en", "3", "pairs", "pieces", 6},
     {"en", "1013.25", "mb", "Pa", 101325},
     {"en", "1", "kgs", "lbs", 2.204622621848776L},
+    // abbreviations with periods, everyday symbol forms
+    {"en", "1", "sq. ft.", "m2", 0.09290304L},
+    {"en", "1", "lbs.", "kg", 0.45359237L},
+    {"en", "1", "in.", "cm", 2.54L},
+    {"en", "100", "kmph", "mph", 62.13711922373339L},
+    {"en", "60", "MPH", "KPH", 96.56064L},
+    {"en", "1", "deg C", "deg F", 33.8L},
+    {"en", "1", "troy oz", "g", 31.1034768L},
+    {"en", "1", "cmH2O", "Pa", 98.0665L},
+    {"en", "1", "kg/cm²", "bar", 0.980665L},
+    {"en", "1", "N-m", "lb-ft", 0.7375621492772654L},
+    {"en", "1", "megaton", "J", 4.184e15L},
+    {"en", "1", "UK pint", "mL", 568.26125L},
+    {"en", "1", "BTU/hr", "W", 0.2930710701722222L},
 };
 
 const Anfrage kDeutsch[] = {
