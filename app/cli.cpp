@@ -94,16 +94,17 @@ const std::vector<BefehlInfo>& Befehle() {
          "(whole, or its part before the group: 'Watt (W)'), its name in either language\n"
          "(Inch or Zoll), an everyday form (miles, feet, lbs, °C, degF, km/h, kph, m2,\n"
          "sq ft, cc, fl oz, Stundenkilometer, Pfund, Tasse), an SI prefix on a symbol or\n"
-         "name (kJ, MW, µs, Kilojoule; never on a squared or cubed symbol), whole words of\n"
-         "its name (also written together: Wattstunde), or a piece of four or more letters\n"
-         "of a name found in no other unit. Among equal matches the customary unit\n"
-         "wins: mile is the statute mile, pound the avoirdupois pound, gallon the US gallon\n"
-         "(imperial gallon: 'imperial gallon'), ton the short ton of 2000 lb in English and\n"
-         "the metric ton in German (metric ton: tonne or t), cup and tbsp the US measures in\n"
-         "English, Tasse and EL the metric ones in German. All units are resolved together:\n"
-         "the category is the one in which all of them resolve best; units of different\n"
-         "kinds of quantity are an error that names both categories. Where two units are\n"
-         "equally good, the error lists up to 10 display texts to paste.",
+         "name of a metric unit (kJ, MW, µs, Kilojoule; never on a squared or cubed\n"
+         "symbol), whole words of its name (also written together: Wattstunde), or a piece\n"
+         "of four or more letters of a name found in no other unit. Among equal matches\n"
+         "the customary unit wins: mile is the statute mile, pound the avoirdupois pound,\n"
+         "gallon the US gallon (imperial gallon: 'imperial gallon'), ton the short ton of\n"
+         "2000 lb in English and the metric ton in German (metric ton: tonne or t), cup\n"
+         "and tbsp the US measures in English, Tasse and EL the metric ones in German. All\n"
+         "units are resolved together: the category is the one in which all of them\n"
+         "resolve best; units of different kinds of quantity are an error that names both\n"
+         "categories. Where two units are equally good, the error lists up to 10 display\n"
+         "texts to paste.",
          Mit({{"category", "KEY", "only the units of this category (a key, see quarnelo categories)"},
               kLang,
               {"prefix", "P", "SI prefix of VALUE: symbol (k), name (kilo) or box text"},

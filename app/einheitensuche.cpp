@@ -553,6 +553,14 @@ void AliaseSammeln(const Einheitensuche& suche, const std::vector<IndexEinheit>&
     }
 }
 
+// The groups of the metric units, the only ones an SI prefix is read on: "Min"
+// is no mega-inch, "kmph" no kilo-mph.
+bool Praefixfaehig(const IndexEinheit& e) {
+    for (const char* g : {"Metric", "General", "Litre", "Scales"})
+        if (e.gruppeEn == g) return true;
+    return false;
+}
+
 // Prefixes that make sense in a category: none on shoe sizes, and on bits and
 // bytes only the multiples from kilo up ("dB" is no tenth of a byte, "mB" no
 // thousandth).
@@ -577,7 +585,7 @@ void PraefixeSammeln(const std::vector<IndexEinheit>& einheiten,
         const Abgleich nachSymbol(roh.substr(symbol), deutsch);
         const Abgleich nachName(roh.substr(name), deutsch);
         for (const IndexEinheit& e : einheiten) {
-            if (!s.In(e) || e.gruppenRang != 0 || e.faktor.find('&') != string_view::npos) continue;
+            if (!s.In(e) || !Praefixfaehig(e) || e.faktor.find('&') != string_view::npos) continue;
             if (!PraefixErlaubt(kategorien[static_cast<std::size_t>(e.kategorie)].key, v)) continue;
             const bool aufSymbol =
                 symbol && !ErsterFaktorPotenziert(nachSymbol.hoch) && nachSymbol.Kuerzel(e.kuerzel);
@@ -724,11 +732,15 @@ std::string OhneAbkuerzungspunkte(string_view text) {
 std::vector<Kandidat> Einheitensuche::Kandidaten(string_view text, int kategorie, bool alle,
                                                  bool praefixe) const {
     std::vector<Kandidat> k = KandidatenGenau(text, kategorie, alle, praefixe);
-    // The catalog writes some symbols with periods ("sq.ft.", "Stk."); only
-    // when the text as typed finds nothing are its abbreviation periods dropped.
-    if (k.empty())
-        if (const std::string ohne = OhneAbkuerzungspunkte(Trimmen(text)); !ohne.empty())
-            k = KandidatenGenau(ohne, kategorie, alle, praefixe);
+    // The catalog writes some symbols with periods ("sq.ft.", "Stk."), so the
+    // text is matched as typed and without its abbreviation periods, and the
+    // better matches of both come first ("Min." is the minute, not a word of a
+    // name). A search takes the second only when the first finds nothing.
+    const std::string ohne = OhneAbkuerzungspunkte(Trimmen(text));
+    if (ohne.empty() || (alle && !k.empty())) return k;
+    std::vector<Kandidat> o = KandidatenGenau(ohne, kategorie, alle, praefixe);
+    k.insert(k.end(), std::make_move_iterator(o.begin()), std::make_move_iterator(o.end()));
+    Einordnen(k);
     return k;
 }
 

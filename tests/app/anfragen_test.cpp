@@ -293,6 +293,8 @@ const Anfrage kDeutsch[] = {
     {"de", "1", "Rem", "Millisievert", 10},
     {"de", "1", "Quadratzentimeter", "mm²", 100},
     {"de", "1", "dm³", "Liter", 1},
+    {"de", "90", "Min.", "Std.", 1.5L},
+    {"de", "1", "qkm", "ha", 100},
 };
 
 // Squared and cubed metric symbols: the power applies to the prefix as well.
@@ -316,12 +318,20 @@ TEST(Anfragen, PowersOfPrefixedMetricSymbolsApplyToThePrefix) {
 }
 
 // Texts that name no unit of the catalog are an error, never a near match:
-// millihenry and decibel have no category, a tenth of a byte is no unit, and a
-// piece of a name after an SI prefix names another unit.
+// millihenry and decibel have no category, a tenth of a byte is no unit, a
+// piece of a name after an SI prefix names another unit, and an SI prefix on
+// an inch or a mile makes no unit.
 TEST(Anfragen, TextsWithoutAUnitOfThatMeaningAreErrors) {
     const char* const faelle[][4] = {
-        {"en", "1", "mH", "ohm"}, {"en", "1", "dB", "bit"},       {"en", "1", "mB", "B"},
-        {"en", "1", "H", "m/s"},  {"de", "1", "Pondmeter", "Nm"}, {"de", "1", "malzoll", "cm"},
+        {"en", "1", "mH", "ohm"},
+        {"en", "1", "dB", "bit"},
+        {"en", "1", "mB", "B"},
+        {"en", "1", "H", "m/s"},
+        {"de", "1", "Pondmeter", "Nm"},
+        {"de", "1", "malzoll", "cm"},
+        // SI prefixes only on metric units: "Min" is no mega-inch
+        {"en", "1", "Min", "m"},
+        {"en", "1", "Mmi", "km"},
     };
     for (const auto& f : faelle) {
         const Ergebnis r = Lauf({"convert", "--lang", f[0], "--", f[1], f[2], f[3]});
