@@ -627,15 +627,36 @@ bool Bindewort(string_view w) {
     return w == "per" || w == "pro" || w == "of" || w == "the" || w == "je";
 }
 
+// The number of words of a text, connectors aside, counted without a copy.
+std::size_t WortAnzahl(string_view s) {
+    std::size_t n = 0, i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && !IstWortzeichen(static_cast<unsigned char>(s[i]))) ++i;
+        const std::size_t a = i;
+        while (i < s.size() && IstWortzeichen(static_cast<unsigned char>(s[i]))) ++i;
+        if (i == a) break;
+        const std::string_view w = s.substr(a, i - a);
+        if (w.size() > 3 || !Bindewort(Gefaltet(w, true))) ++n;
+    }
+    return n;
+}
+
+// The text's words in one spelling, connectors aside.
+std::vector<std::string> TextWoerter(const std::vector<string_view>& woerter) {
+    std::vector<std::string> rest = Schreibweisen(woerter);
+    std::erase_if(rest, Bindewort);
+    return rest;
+}
+
 // The text and a name form have the same words, in any order, connectors aside:
 // "kilometre hour" is "Kilometre per Hour", "fl oz" is no "Beverage Can (US, 12 fl oz)".
-bool GleicheWoerter(const std::vector<string_view>& text, string_view form) {
+// `rest` holds the text's words as TextWoerter gives them.
+bool GleicheWoerter(const std::vector<std::string>& rest, string_view form) {
+    if (rest.empty() || WortAnzahl(form) != rest.size()) return false;
     const std::string gefaltet = Gefaltet(form, true);
     std::vector<std::string> name = Schreibweisen(Woerter(gefaltet));
     std::erase_if(name, Bindewort);
-    std::vector<std::string> rest = Schreibweisen(text);
-    std::erase_if(rest, Bindewort);
-    if (rest.size() != name.size() || rest.empty()) return false;
+    if (rest.size() != name.size()) return false;
     for (string_view w : rest) {
         auto it = std::find_if(name.begin(), name.end(), [&](string_view n) { return WortGleich(w, n); });
         if (it == name.end()) return false;
@@ -650,11 +671,16 @@ bool StueckDerNamen(const std::string& namen, const std::string& stueck, bool al
     for (std::size_t pos = namen.find(stueck); pos != std::string::npos; pos = namen.find(stueck, pos + 1)) {
         if (alle) return true;
         const string_view davor = string_view(namen).substr(0, pos);
-        const bool nachVorsatz =
-            std::any_of(Vorsaetze(true).begin(), Vorsaetze(true).end(), [&](const Vorsatz& v) {
-                const std::string de = Gefaltet(v.nameDe, true), en = Gefaltet(v.nameEn, true);
-                return davor.ends_with(de) || davor.ends_with(en);
-            });
+        static const std::vector<std::string> kVorsatzNamen = [] {
+            std::vector<std::string> n;
+            for (const Vorsatz& v : Vorsaetze(true)) {
+                n.push_back(Gefaltet(v.nameDe, true));
+                n.push_back(Gefaltet(v.nameEn, true));
+            }
+            return n;
+        }();
+        const bool nachVorsatz = std::any_of(kVorsatzNamen.begin(), kVorsatzNamen.end(),
+                                             [&](const std::string& v) { return davor.ends_with(v); });
         if (!nachVorsatz) return true;
     }
     return false;
@@ -665,12 +691,20 @@ bool StueckDerNamen(const std::string& namen, const std::string& stueck, bool al
 // whole catalog (or, for a search, wherever it stands, also in a symbol).
 void WoerterSammeln(const std::vector<IndexEinheit>& einheiten, bool alle, Sammlung& s) {
     const std::vector<string_view> woerter = Woerter(s.a.wort);
+    const std::vector<std::string> textWoerter = TextWoerter(woerter);
     std::vector<const IndexEinheit*> stuecke;
+    // A short text looks like a symbol: "mH" is no piece of "Mho".
+    constexpr std::size_t kKuerzestesStueck = 4;
+    const bool stueckMoeglich = alle || s.a.wort.size() >= kKuerzestesStueck;
+    std::string namen;
     for (const IndexEinheit& e : einheiten) {
-        std::string namen = Gefaltet(e.name, true);
-        if (e.andererName != e.name) namen.append(" / ").append(Gefaltet(e.andererName, true));
+        namen.clear();
+        if (stueckMoeglich) {
+            namen = Gefaltet(e.name, true);
+            if (e.andererName != e.name) namen.append(" / ").append(Gefaltet(e.andererName, true));
+        }
         // A piece of a name never means a comparison object (outside a search).
-        if ((StueckDerNamen(namen, s.a.wort, alle) && (alle || e.gruppenRang < 2)) ||
+        if ((stueckMoeglich && StueckDerNamen(namen, s.a.wort, alle) && (alle || e.gruppenRang < 2)) ||
             (alle && Gefaltet(e.kuerzel, true).find(s.a.wort) != std::string::npos))
             stuecke.push_back(&e);
         if (!s.In(e) || woerter.empty()) continue;
@@ -681,16 +715,16 @@ void WoerterSammeln(const std::vector<IndexEinheit>& einheiten, bool alle, Samml
                 return std::find(namenWoerter.begin(), namenWoerter.end(), w) != namenWoerter.end();
             });
         } else {
-            auto pruefen = [&](string_view form, int) { treffer = treffer || GleicheWoerter(woerter, form); };
+            auto pruefen = [&](string_view form, int) {
+                treffer = treffer || GleicheWoerter(textWoerter, form);
+            };
             Namensformen(e.name, pruefen);
             if (e.andererName != e.name) Namensformen(e.andererName, pruefen);
         }
         if (treffer) s.Aufnehmen(e, Stufe::Woerter, 1);
     }
     if (!s.k.empty() && !alle) return;
-    // A short text looks like a symbol: "mH" is no piece of "Mho".
-    constexpr std::size_t kKuerzestesStueck = 4;
-    if (alle || (stuecke.size() == 1 && s.a.wort.size() >= kKuerzestesStueck))
+    if (alle || stuecke.size() == 1)
         for (const IndexEinheit* e : stuecke)
             if (s.In(*e)) s.Aufnehmen(*e, Stufe::Teilwort, 1);
 }
