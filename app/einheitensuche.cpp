@@ -591,6 +591,8 @@ void PraefixeSammeln(const std::vector<IndexEinheit>& einheiten,
                 symbol && !ErsterFaktorPotenziert(nachSymbol.hoch) && nachSymbol.Kuerzel(e.kuerzel);
             int art = aufSymbol ? 1 : name ? nachName.Name(e) : 0;
             if (art == 0 && name && nachName.Zusammen(e)) art = 2;
+            // a prefix symbol on a name: "kohm", "Mbyte"
+            if (art == 0 && symbol && nachSymbol.roh.size() >= 3 && nachSymbol.Name(e)) art = 2;
             if (art) s.Aufnehmen(e, Stufe::Praefix, art, &v);
         }
     }

@@ -215,6 +215,12 @@ const Anfrage kEnglisch[] = {
     {"en", "1", "megaton", "J", 4.184e15L},
     {"en", "1", "UK pint", "mL", 568.26125L},
     {"en", "1", "BTU/hr", "W", 0.2930710701722222L},
+    // the typographic point of today, a prefix symbol on a name
+    {"en", "12", "point", "mm", 4.233333333333333L},
+    {"en", "1", "pica", "points", 12},
+    {"en", "4.7", "kohm", "ohm", 4700},
+    {"en", "1", "Mbyte", "kbyte", 1000},
+    {"en", "1", "peck", "l", 8.80976754172L},
 };
 
 const Anfrage kDeutsch[] = {
