@@ -1,6 +1,7 @@
 // Finds the unit a person means by a typed text: a symbol, a display text, a
 // name in either language, an everyday form of our alias table, an SI prefix
-// on a symbol or a name, whole words, or a unique piece of a name.
+// on a symbol or a name of a metric unit, whole words, or a unique piece of a
+// name (four letters or more, not right after an SI prefix).
 //
 // The index reads the builders' row tables directly, so a lookup builds no unit
 // list; only the category finally chosen is loaded through the catalog.
@@ -21,7 +22,7 @@ namespace quarnelo::app {
 enum class Stufe {
     Symbol,    // the abbreviation, case-sensitive
     Anzeige,   // the exact display text
-    Name,      // a name of either language, a part of it, an alias, a plural
+    Name,      // a name of either language, a part of it, an alias, a plural, a name written together
     Praefix,   // an SI prefix on a symbol or a name the catalog lacks
     Woerter,   // every word of the text is a whole word of the name
     Teilwort,  // a piece of one name, unique in the whole catalog
