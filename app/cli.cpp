@@ -405,9 +405,10 @@ namespace {
 // separators, but a person of that convention most likely wrote a thousands
 // group. A group cannot follow a lone 0, so "0,125" is not one.
 bool Tausendergruppe(const QString& text, char trenner) {
-    const QString gruppe = trenner == ',' ? QStringLiteral("\\.") : QStringLiteral(",");
-    static const QString muster = QStringLiteral("(?<![0-9.,])[1-9][0-9]{0,2}%1[0-9]{3}(?![0-9.,])");
-    return QRegularExpression(muster.arg(gruppe)).match(text).hasMatch();
+    static const QRegularExpression punkt(
+        QStringLiteral("(?<![0-9.,])[1-9][0-9]{0,2}\\.[0-9]{3}(?![0-9.,])"));
+    static const QRegularExpression komma(QStringLiteral("(?<![0-9.,])[1-9][0-9]{0,2},[0-9]{3}(?![0-9.,])"));
+    return (trenner == ',' ? punkt : komma).match(text).hasMatch();
 }
 
 }  // namespace
