@@ -233,6 +233,8 @@ constexpr Alias kAliase[] = {
     {"tonnes", 'b', "mass", "Ton"},
     {"metric ton", 'b', "mass", "Ton"},
     {"metric tons", 'b', "mass", "Ton"},
+    {"MT", 'e', "mass", "Ton"},  // the metric ton of trade
+    {"mt", 'e', "mass", "Ton"},
     {"Tonnen", 'd', "mass", "Ton"},
     {"Zentner", 'd', "mass", "Zentner|Germany"},
     {"Ztr", 'd', "mass", "Zentner|Germany"},

@@ -414,6 +414,8 @@ struct Abgleich {
 
     bool Kuerzel(string_view kuerzel) const {
         if (kuerzel.empty()) return false;
+        // The litre has two symbols, l and L ("mL", "kL", "µL").
+        if (kuerzel == "l" && symbol == "L") return true;
         if (Gleich(symbol, Trimmen(kuerzel), false) ||
             (hoch != symbol && Gleich(hoch, Trimmen(kuerzel), false)))
             return true;
@@ -561,12 +563,13 @@ bool Praefixfaehig(const IndexEinheit& e) {
     return false;
 }
 
-// Prefixes that make sense in a category: none on shoe sizes, and on bits and
-// bytes only the multiples from kilo up ("dB" is no tenth of a byte, "mB" no
-// thousandth).
-bool PraefixErlaubt(const QString& kategorie, const Vorsatz& v) {
+// Prefixes that make sense on a unit: none on shoe sizes; on bits and bytes
+// only the multiples from kilo up ("dB" is no tenth of a byte, "mB" no
+// thousandth); on the tonne none below the decitonne ("mt" is no kilogram).
+bool PraefixErlaubt(const QString& kategorie, const IndexEinheit& e, const Vorsatz& v) {
     if (kategorie == QLatin1String("shoesize")) return false;
     if (kategorie == QLatin1String("information")) return v.faktor >= 1000.0L;
+    if (e.kuerzel == "t") return v.faktor >= 0.1L;
     return true;
 }
 
@@ -586,7 +589,7 @@ void PraefixeSammeln(const std::vector<IndexEinheit>& einheiten,
         const Abgleich nachName(roh.substr(name), deutsch);
         for (const IndexEinheit& e : einheiten) {
             if (!s.In(e) || !Praefixfaehig(e) || e.faktor.find('&') != string_view::npos) continue;
-            if (!PraefixErlaubt(kategorien[static_cast<std::size_t>(e.kategorie)].key, v)) continue;
+            if (!PraefixErlaubt(kategorien[static_cast<std::size_t>(e.kategorie)].key, e, v)) continue;
             const bool aufSymbol =
                 symbol && !ErsterFaktorPotenziert(nachSymbol.hoch) && nachSymbol.Kuerzel(e.kuerzel);
             int art = aufSymbol ? 1 : name ? nachName.Name(e) : 0;

@@ -221,6 +221,12 @@ const Anfrage kEnglisch[] = {
     {"en", "4.7", "kohm", "ohm", 4700},
     {"en", "1", "Mbyte", "kbyte", 1000},
     {"en", "1", "peck", "l", 8.80976754172L},
+    // the litre's second symbol L under a prefix; the metric ton of trade
+    {"en", "250", "uL", "ml", 0.25L},
+    {"en", "5", "kL", "m3", 5},
+    {"en", "1", "nL", "µl", 0.001L},
+    {"en", "1", "mt", "kg", 1000},
+    {"en", "1", "MT", "lb", 2204.622621848776L},
 };
 
 const Anfrage kDeutsch[] = {
